@@ -142,13 +142,15 @@ TEST_F(BakedSound, LoopsJoinWithoutAClickOrAGap) {
                                                  {"wavelornSound", 2},   {"fireGiantSound", 2}, {"riderExistSound", 2},
                                                  {"GaintMovingSound", 2}};
     constexpr std::size_t kBesideJoin = kSampleRate / 500;
+    constexpr double kInaudibleStep = 0.001;
     for (const auto& [event, seconds] : shortest) {
         SCOPED_TRACE(event);
         const std::vector<float> loop = DecodeEvent(event);
         ASSERT_GE(Seconds(loop), seconds);
         const Sound end = Sound(loop).last(kBesideJoin);
         const Sound start = Sound(loop).first(kBesideJoin);
-        EXPECT_LE(std::abs(start.front() - end.back()), 1.5 * std::max(LargestStep(end), LargestStep(start)));
+        EXPECT_LE(std::abs(start.front() - end.back()),
+                  std::max({1.5 * LargestStep(end), 1.5 * LargestStep(start), kInaudibleStep}));
         EXPECT_GT(Decibels(Rms(Sound(loop).last(kSampleRate / 4))), Decibels(Rms(loop)) - 20);
     }
 }

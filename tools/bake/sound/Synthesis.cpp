@@ -16,6 +16,8 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kGrowlRate = 31;                            // Hz
 constexpr std::array<double, 3> kBandwidths{110, 140, 200};  // Hz
+constexpr double kThroatFormant = 3600;  // Hz; the same for every sound, it keeps a voice from being muffled
+constexpr double kThroatBandwidth = 500;
 
 struct Mouth {
     std::array<double, 3> formants;  // Hz
@@ -116,6 +118,7 @@ Samples Synthesize(const Glide& glide, double seconds) {
 Samples Synthesize(const Voice& voice, double seconds) {
     const std::vector<Mouth> mouths = Spell(voice.sounds);
     std::array<Resonator, 3> resonators;
+    Resonator throat;
     std::minstd_rand random;
     Samples sound(SampleCount(seconds));
     double phase = 0;
@@ -131,7 +134,7 @@ Samples Synthesize(const Voice& voice, double seconds) {
         for (std::size_t k = 0; k < resonators.size(); ++k) {
             sample = resonators[k].Filter(sample, mouth.formants[k] / voice.size, kBandwidths[k]);
         }
-        sound[i] = static_cast<float>(sample);
+        sound[i] = static_cast<float>(throat.Filter(sample, kThroatFormant / voice.size, kThroatBandwidth));
     }
     return sound;
 }
