@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+void AddEngineComponents(Registry& registry);
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/core/Encoding.h"
+#include "engine/core/Error.h"
+#include "engine/core/NameMap.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Shared.h"
+#include "engine/render/Sdl.h"
+
+namespace engine {
+
+/// One font file, opened twice: at a fixed size for measuring, and at whatever size is being drawn.
+class Typeface {
+public:
+    static constexpr float MEASURING_SIZE = 500;
+
+    explicit Typeface(const std::filesystem::path& file) : m_measuring(Open(file)), m_drawing(Open(file)) {}
+
+    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(m_measuring.get(), character) != 0; }
+    float CapHeight() const { return InkCorner(m_measuring.get(), 'H').y / MEASURING_SIZE; }
+
+    /// Measured between two capitals, so that neither end's overhang counts.
+    float Width(const std::string& text) const { return (Measure("H" + text + "H") - Measure("HH")) / MEASURING_SIZE; }
+
+    Surface Render(char32_t character, int pixelSize, int outlinePixels) {
+        TTF_SetFontOutline(m_drawing.get(), outlinePixels);
+        TTF_SetFontSize(m_drawing.get(), pixelSize);
+        return ToRgba(TTF_RenderGlyph32_Blended(m_drawing.get(), character, {255, 255, 255, 255}));
+    }
+
+    /// The top left of the glyph last rendered, measured from the pen.
+    Vec2 RenderedCorner(char32_t character) const { return InkCorner(m_drawing.get(), character); }
+
+private:
+    using Handle = std::shared_ptr<TTF_Font>;
+
+    static Handle Open(const std::filesystem::path& file) {
+        TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), static_cast<int>(MEASURING_SIZE)) : nullptr;
+        if (!font) throw Error("cannot open the font {}: {}", file.string(), TTF_GetError());
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        return {font, [](TTF_Font* done) {
+                    TTF_CloseFont(done);
+                    TTF_Quit();
+                }};
+    }
+
+    static Vec2 InkCorner(TTF_Font* font, char32_t character) {
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        return {left, top};
+    }
+
+    float Measure(const std::string& text) const {
+        int width = 0;
+        TTF_SizeUTF8(m_measuring.get(), text.c_str(), &width, nullptr);
+        return static_cast<float>(width);
+    }
+
+    Handle m_measuring;
+    Handle m_drawing;
+};
+
+namespace {
+
+/// The glyphs drawn so far, in rows on one texture.
+class GlyphSheet {
+public:
+    using Key = std::tuple<const Typeface*, char32_t, int, int>;
+
+    std::map<Key, Picture> glyphs;
+    bool isFull = false;
+
+    /// Copies the inked part of the surface, within a clear margin.
+    Picture Add(const SDL_Surface& surface) {
+        const SDL_Rect ink = InkOf(surface);
+        const glm::ivec2 size{ink.w + 2 * MARGIN, ink.h + 2 * MARGIN};
+        if (m_pen.x + size.x > SIDE) m_pen = {0, m_rowEnd};
+        isFull = isFull || size.x > SIDE || m_pen.y + size.y > SIDE;
+        if (isFull || ink.w == 0) return {};
+        for (int y = 0; y < ink.h; ++y) {
+            const auto from = SurfaceRow(surface, ink.y + y).subspan(ink.x, ink.w);
+            const auto to = m_texture.EditRow(m_pen.y + MARGIN + y).subspan(m_pen.x + MARGIN);
+            for (size_t x = 0; x < from.size(); ++x) to[x].a = from[x].a;
+        }
+        const Rect uv{Vec2{m_pen.x, m_pen.y + size.y} / float{SIDE}, Vec2{m_pen.x + size.x, m_pen.y} / float{SIDE}};
+        m_pen.x += size.x;
+        m_rowEnd = std::max(m_rowEnd, m_pen.y + size.y);
+        return {.texture = &m_texture, .uv = uv, .size = size};
+    }
+
+    void Clear() {
+        for (int y = 0; y < SIDE; ++y) std::ranges::fill(m_texture.EditRow(y), Pixel{});
+        glyphs.clear();
+        m_pen = {};
+        m_rowEnd = 0;
+        isFull = false;
+    }
+
+    static constexpr int MARGIN = 1;
+
+private:
+    static constexpr int SIDE = 1280;
+
+    static SDL_Rect InkOf(const SDL_Surface& surface) {
+        glm::ivec2 min{surface.w, surface.h};
+        glm::ivec2 end{0};
+        for (int y = 0; y < surface.h; ++y) {
+            const auto row = SurfaceRow(surface, y);
+            for (int x = 0; x < surface.w; ++x) {
+                if (row[x].a == 0) continue;
+                min = glm::min(min, {x, y});
+                end = glm::max(end, {x + 1, y + 1});
+            }
+        }
+        return end.x == 0 ? SDL_Rect{} : SDL_Rect{min.x, min.y, end.x - min.x, end.y - min.y};
+    }
+
+    Texture m_texture{SIDE, SIDE};
+    glm::ivec2 m_pen{0};
+    int m_rowEnd = 0;
+};
+
+struct Fonts {
+    NameMap<Typeface> faces;
+    NameMap<Font> byName;
+
+    Fonts() {
+        const Json files = Resources::ReadJson("Config/Engine.json").at("fonts");
+        for (const auto& [name, file] : files.items()) {
+            faces.try_emplace(name, Resources::Folder() / file.get<std::string>());
+        }
+        for (auto& [name, face] : faces) byName.try_emplace(name, face, faces.at("fallback"));
+    }
+};
+
+}  // namespace
+
+const Font& Font::Get(std::string_view name) {
+    const auto& fonts = Shared<Fonts>().byName;
+    const auto found = fonts.find(name);
+    if (found == fonts.end()) throw Error("there is no font \"{}\"", name);
+    return found->second;
+}
+
+Typeface& Font::FaceFor(char32_t character) const {
+    return m_face->Has(character) ? *m_face : *m_fallback;
+}
+
+float Font::Advance(char32_t character, char32_t next) const {
+    const auto [entry, isNew] = m_advances.try_emplace(std::uint64_t{character} << 32U | next);
+    if (isNew) {
+        const Typeface& face = FaceFor(character);
+        // Glyphs are drawn one by one, so the pairs that a font joins into one must not be measured together.
+        const bool kerns = next != 0 && character != 'f' && &FaceFor(next) == &face;
+        const std::string after = kerns ? ToUtf8(next) : "";
+        entry->second = face.Width(ToUtf8(character) + after) - face.Width(after);
+    }
+    return entry->second;
+}
+
+float Font::CapHeight() const {
+    return m_face->CapHeight();
+}
+
+const Picture& Font::Glyph(char32_t character, int pixelSize, int outlinePixels) const {
+    auto& sheet = Shared<GlyphSheet>();
+    const auto [entry, isNew] = sheet.glyphs.try_emplace({m_face, character, pixelSize, outlinePixels});
+    Picture& glyph = entry->second;
+    if (!isNew) return glyph;
+
+    Typeface& face = FaceFor(character);
+    if (const Surface surface = face.Render(character, pixelSize, outlinePixels)) glyph = sheet.Add(*surface);
+    if (!glyph.texture) return glyph;
+    Vec2 center = face.RenderedCorner(character) + (glyph.size / 2.0F - float{GlyphSheet::MARGIN}) * Vec2{1, -1};
+    if (outlinePixels > 0) center = Glyph(character, pixelSize, 0).Bounds().Center();
+    glyph.pivot = 0.5F - center / glyph.size;
+    return glyph;
+}
+
+bool Font::MakeRoomForGlyphs() {
+    if (!Shared<GlyphSheet>().isFull) return false;
+    Shared<GlyphSheet>().Clear();
+    return true;
+}
+
+}  // namespace engine

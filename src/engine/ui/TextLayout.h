@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Font;
+
+/// A text broken into lines. Its measures are shares of the font size, from the top left of the first line, y up.
+class TextLayout {
+public:
+    static constexpr float LINE_HEIGHT = 1.15F;
+
+    struct Glyph {
+        char32_t character;
+        /// From a <color> tag.
+        std::optional<Color> color;
+        /// An index into `links`, or -1.
+        int link;
+        float x = 0;
+        float advance = 0;
+        int line = 0;
+    };
+
+    std::vector<Glyph> glyphs;
+    /// The ids of the <link> tags.
+    std::vector<std::string> links;
+    std::vector<float> lineWidths;
+
+    /// With `rich`, <color=#rrggbb>...</color> and <link="id">...</link> are markup.
+    void Parse(std::string_view text, bool rich, const Font& font);
+    /// Breaks at line feeds, and at blanks where a line would be wider than `width`.
+    void Break(float width);
+    Vec2 Size() const;
+
+private:
+    bool TakeTag(std::string_view& text, Glyph& style);
+};
+
+}  // namespace engine
