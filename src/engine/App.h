@@ -25,8 +25,8 @@ struct AppOptions {
     std::optional<DateTime> virtualClock{};
 };
 
-/// The life of the program: it owns the clock, the scene and everything `Shared`, and runs the frames. It knows no window,
-/// so a test makes one, loads a scene and calls `Frame`. There is one at a time.
+/// The life of the program: it owns the clock, the scene and everything `Shared`, and runs the frames. It knows no
+/// window, so a test makes one, loads a scene and calls `Frame`. There is one at a time.
 class App {
 public:
     /// Fires when the app pauses or quits, after the components' own callbacks: the last chance to save.
@@ -40,8 +40,8 @@ public:
 
     static App& Current();
 
-    /// One frame of that many real seconds; nothing while the app is paused. `draw` is called when the frame is ready to
-    /// be seen.
+    /// One frame of that many real seconds; nothing while the app is paused. `draw` is called when the frame is ready
+    /// to be seen.
     void Frame(float seconds = Time::FRAME, const Action& draw = {});
 
     /// Losing the focus pauses the app, as on a phone.

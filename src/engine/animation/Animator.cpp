@@ -191,7 +191,8 @@ void Animator::SampleBlended(RigMesh& mesh) const {
         auto& now = mesh.poses[i].values;
         auto& fading = mesh.fadingPoses[i].values;
         // The short way round, or a somersault would be wound back.
-        fading[Pose::ROTATION] = now[Pose::ROTATION] + std::remainder(fading[Pose::ROTATION] - now[Pose::ROTATION], 360.0F);
+        fading[Pose::ROTATION] =
+            now[Pose::ROTATION] + std::remainder(fading[Pose::ROTATION] - now[Pose::ROTATION], 360.0F);
         for (size_t c = 0; c < now.size(); ++c) now[c] = Lerp(now[c], fading[c], m_blendLeft / m_blendLength);
     }
 }

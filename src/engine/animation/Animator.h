@@ -29,8 +29,8 @@ struct RigMesh {
 };
 
 /// Draws a rig and moves it, and child objects, by the clips of a state machine. While it is disabled it stands still
-/// but is drawn, and its triggers wait. Switching its object off takes it back to the entry clip, at speed 1 and with no
-/// parameter set. A clip's events call the handlers of that name on the object's components, where there are any.
+/// but is drawn, and its triggers wait. Switching its object off takes it back to the entry clip, at speed 1 and with
+/// no parameter set. A clip's events call the handlers of that name on the object's components, where there are any.
 class Animator : public Graphic {
 public:
     /// A factor on time.

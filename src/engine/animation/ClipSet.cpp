@@ -89,10 +89,14 @@ private:
     }
 
     void ReadClip(const std::string& name, const Json& json) {
-        static const NameMap<Pose::Channel> CHANNELS{
-            {"x", Pose::X},            {"y", Pose::Y},            {"rotation", Pose::ROTATION},
-            {"scale", Pose::SCALE},    {"scaleX", Pose::SCALE_X}, {"scaleY", Pose::SCALE_Y},
-            {"alpha", Pose::ALPHA},    {"brightness", Pose::BRIGHTNESS}};
+        static const NameMap<Pose::Channel> CHANNELS{{"x", Pose::X},
+                                                     {"y", Pose::Y},
+                                                     {"rotation", Pose::ROTATION},
+                                                     {"scale", Pose::SCALE},
+                                                     {"scaleX", Pose::SCALE_X},
+                                                     {"scaleY", Pose::SCALE_Y},
+                                                     {"alpha", Pose::ALPHA},
+                                                     {"brightness", Pose::BRIGHTNESS}};
         Clip& clip = m_set.clips.emplace_back();
         clip.name = name;
         clip.length = json.at("length");
@@ -102,7 +106,7 @@ private:
         m_isFinal.push_back(json.value("final", false));
         for (const std::string trigger : json.value("clears", Json::array())) clip.clears |= Bit(trigger);
         for (const Json& event : json.value("events", Json::array())) {
-            clip.events.push_back({std::min<float>(event.at(0), clip.length), event.at(1)});
+            clip.events.push_back({std::min(event.at(0).get<float>(), clip.length), event.at(1)});
         }
         std::ranges::stable_sort(clip.events, {}, &Clip::Cue::time);
         const Json tracks = json.value("tracks", Json::object());
@@ -114,7 +118,8 @@ private:
     }
 
     void ReadTransition(const Json& json) {
-        Clip::Transition transition{ClipIndex(json.at("to")), 0, 0, json.value("exit", 0.0F), json.value("blend", 0.0F)};
+        Clip::Transition transition{ClipIndex(json.at("to")), 0, 0, json.value("exit", 0.0F),
+                                    json.value("blend", 0.0F)};
         for (const std::string condition : json.value("when", Json::array())) {
             const bool negated = condition.starts_with('!');
             (negated ? transition.mustBeClear : transition.mustBeSet) |= Bit(condition.substr(negated ? 1 : 0));

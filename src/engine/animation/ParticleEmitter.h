@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Throws out short-lived pictures, from each time that it begins to run. They move in its object's own space. A pair of
-/// numbers is a range that each particle draws from.
+/// Throws out short-lived pictures, from each time that it begins to run. They move in its object's own space. A pair
+/// of numbers is a range that each particle draws from.
 class ParticleEmitter : public Graphic {
 public:
     std::vector<const Picture*> pictures;

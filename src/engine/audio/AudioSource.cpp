@@ -18,12 +18,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
-    Begin(shot, volumeScale, /*isOneShot=*/true);
+    const auto hasJustBegun = [&](const Playing& each) { return each.voice->clip == &shot && each.voice->played == 0; };
+    if (std::ranges::none_of(m_playing, hasJustBegun)) Begin(shot, volumeScale, /*isOneShot=*/true);
 }
 
 void AudioSource::Begin(const AudioClip& sound, float volumeScale, bool isOneShot) {
     if (!IsRunning()) return;
-    m_playing.push_back({Shared<Mixer>().Play(sound, loop && !isOneShot, Loudness() * volumeScale), volumeScale, isOneShot});
+    m_playing.push_back(
+        {Shared<Mixer>().Play(sound, loop && !isOneShot, Loudness() * volumeScale), volumeScale, isOneShot});
 }
 
 void AudioSource::Stop() {
@@ -36,7 +38,8 @@ void AudioSource::SetPaused(bool paused) {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(m_playing, [](const Playing& each) { return !each.voice->ended && !each.voice->paused; });
+    return std::ranges::any_of(m_playing,
+                               [](const Playing& each) { return !each.voice->ended && !each.voice->paused; });
 }
 
 void AudioSource::LateUpdate() {

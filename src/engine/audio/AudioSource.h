@@ -21,6 +21,7 @@ public:
 
     /// From the start.
     void Play();
+    /// One clip is not begun twice in a frame: the copies would add up, and clip.
     void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
     /// These three act on the one-shots too.
     void Stop();

@@ -16,8 +16,8 @@ namespace engine {
 
 class RigidBody;
 
-/// A shape that blocks others, or that only notices them when it is a trigger. It follows its object; measures are in the
-/// object's own space, and changes take effect in the next step.
+/// A shape that blocks others, or that only notices them when it is a trigger. It follows its object; measures are in
+/// the object's own space, and changes take effect in the next step.
 class Collider : public Component {
 public:
     /// Every shape is a convex hull or a line of points, thickened by a radius.

@@ -16,8 +16,8 @@ struct CastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-/// Physics filters velocities and reports contacts; it moves nothing, and runs only when the game steps it. All measures are
-/// in world units.
+/// Physics filters velocities and reports contacts; it moves nothing, and runs only when the game steps it. All
+/// measures are in world units.
 namespace Physics {
 
 /// One step. The begin and end calls of contacts and triggers are made inside it, after the velocities are set.

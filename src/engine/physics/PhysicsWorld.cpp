@@ -46,7 +46,8 @@ b2PolygonShape Hull(std::span<const b2Vec2> corners) {
     return polygon;
 }
 
-/// Calls `use(shape)` for each of the shapes that make up an outline. Box2D cannot hold a box of no area, so that has none.
+/// Calls `use(shape)` for each of the shapes that make up an outline. Box2D cannot hold a box of no area, so that has
+/// none.
 template <class Use>
 void ForEachShape(const Collider::Outline& outline, float unit, const Use& use) {
     const auto point = [&](size_t i) { return ToBox2D(outline.points[i] / unit); };

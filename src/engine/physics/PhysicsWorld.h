@@ -9,7 +9,8 @@ class b2World;
 
 namespace engine {
 
-/// Mirrors the running colliders in Box2D, which works in larger units, and turns its contacts into calls on components.
+/// Mirrors the running colliders in Box2D, which works in larger units, and turns its contacts into calls on
+/// components.
 class PhysicsWorld {
 public:
     PhysicsWorld();

@@ -10,8 +10,8 @@ namespace engine {
 
 class Typeface;
 
-/// A typeface with a fallback for the characters that it lacks. Its measures are shares of the font size and do not depend
-/// on the window, so a text breaks at the same words everywhere.
+/// A typeface with a fallback for the characters that it lacks. Its measures are shares of the font size and do not
+/// depend on the window, so a text breaks at the same words everywhere.
 class Font {
 public:
     Font(Typeface& face, Typeface& fallback) : m_face(&face), m_fallback(&fallback) {}

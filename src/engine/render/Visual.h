@@ -23,7 +23,8 @@ struct Presentation {
     bool blocksTouches = true;
 };
 
-/// A component that has a say in what is seen. These calls come whenever the stage is gathered, which is not in every frame.
+/// A component that has a say in what is seen. These calls come whenever the stage is gathered, which is not in every
+/// frame.
 class Visual : public Component {
 public:
     Visual* AsVisual() final { return this; }

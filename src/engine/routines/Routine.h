@@ -26,8 +26,8 @@ public:
 
 struct RoutineState;
 
-/// A function that waits across frames. Calling it runs nothing yet: hand it to `Component::StartRoutine`, or await it in
-/// another routine. It outlives its caller, so it takes its parameters by value, and is not a lambda with captures.
+/// A function that waits across frames. Calling it runs nothing yet: hand it to `Component::StartRoutine`, or await it
+/// in another routine. It outlives its caller, so it takes its parameters by value, and is not a lambda with captures.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

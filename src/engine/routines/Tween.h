@@ -12,9 +12,9 @@ namespace engine {
 class Object;
 struct TweenState;
 
-/// A handle to a value that moves over time, or to a delayed call. Tweens begin with the next frame and run in the order
-/// of their making, on game time, with `Ease::OutQuad`. They go on while their owner is switched off and end when it is
-/// destroyed; a null owner lasts as long as the app. Calls on a handle whose tween has ended do nothing.
+/// A handle to a value that moves over time, or to a delayed call. Tweens begin with the next frame and run in the
+/// order of their making, on game time, with `Ease::OutQuad`. They go on while their owner is switched off and end when
+/// it is destroyed; a null owner lasts as long as the app. Calls on a handle whose tween has ended do nothing.
 class Tween {
 public:
     static constexpr int FOREVER = -1;

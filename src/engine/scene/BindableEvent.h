@@ -9,9 +9,9 @@
 
 namespace engine {
 
-/// An event that a template can bind handlers to: "Type.Handler", "Type.Handler(2)", or a list of such. The component is
-/// sought on the event's object and then on its ancestors; "path:Type.Handler" names another object. Bound handlers run
-/// first, and `RemoveAllListeners` leaves them.
+/// An event that a template can bind handlers to: "Type.Handler", "Type.Handler(2)", or a list of such. The component
+/// is sought on the event's object and then on its ancestors; "path:Type.Handler" names another object. Bound handlers
+/// run first, and `RemoveAllListeners` leaves them.
 class BindableEvent : private Event<> {
 public:
     using Event::Add;

@@ -39,8 +39,8 @@ public:
     virtual Visual* AsVisual() { return nullptr; }
 
 protected:
-    /// Once, inside the call that first makes the object active in the tree. Template fields are set; components further
-    /// down the tree exist but have not had this call yet.
+    /// Once, inside the call that first makes the object active in the tree. Template fields are set; components
+    /// further down the tree exist but have not had this call yet.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, after `OnEnable` and before the first update.

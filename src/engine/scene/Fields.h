@@ -112,14 +112,13 @@ T ReadArgument(const FieldValue& value) {
 
 template <class Class, class T>
 TypeInfo& TypeInfo::Field(std::string name, T Class::*member) {
-    m_fields.push_back(
-        {std::move(name),
-         [member](void* target, const FieldValue& value) {
-             detail::ReadField(value, detail::As<Class>(target).*member);
-         },
-         [member](const void* from, void* to, const CloneMap& clones) {
-             detail::CopyField(detail::As<Class>(from).*member, detail::As<Class>(to).*member, clones);
-         }});
+    m_fields.push_back({std::move(name),
+                        [member](void* target, const FieldValue& value) {
+                            detail::ReadField(value, detail::As<Class>(target).*member);
+                        },
+                        [member](const void* from, void* to, const CloneMap& clones) {
+                            detail::CopyField(detail::As<Class>(from).*member, detail::As<Class>(to).*member, clones);
+                        }});
     return *this;
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 /// Whether a search also looks at objects that are switched off.
 enum class Include { ActiveOnly, Inactive };
 
-/// A node of the scene tree: a named rectangle that owns its components and its children. A plain pointer to one is good
-/// while both sides belong to one template or one scene; anything that may outlive its target keeps a `Weak`.
+/// A node of the scene tree: a named rectangle that owns its components and its children. A plain pointer to one is
+/// good while both sides belong to one template or one scene; anything that may outlive its target keeps a `Weak`.
 class Object final : public Tracked, public Placement {
 public:
     std::string name;
@@ -26,7 +26,8 @@ public:
 
     /// An empty, active object, at the scene's top level when there is no parent.
     static Object& Create(std::string name, Object* parent = nullptr);
-    /// A deep copy named "...(Clone)", with the same placement in `parent`. Of components it copies the described fields.
+    /// A deep copy named "...(Clone)", with the same placement in `parent`. Of components it copies the described
+    /// fields.
     Object& Clone(Object* parent = nullptr) const;
     /// Switches the subtree off and empties all handles to it at once; the memory lasts until the frame ends.
     void Destroy();

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// An object tree described in a resource file, ready to be copied into the scene. Loaded once, valid as long as the app.
+/// An object tree described in a resource file, ready to be copied into the scene. Loaded once, valid as long as the
+/// app.
 class Template {
 public:
     explicit Template(std::unique_ptr<Object> sample) : m_sample(std::move(sample)) {}

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Owns every object in the scene. Its searches see active objects only and walk the whole tree, so keep what they find.
+/// Owns every object in the scene. Its searches see active objects only and walk the whole tree, so keep what they
+/// find.
 class World {
 public:
     World();

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Writes a temporary file, syncs it and renames it over `file`, so that the old or the new one is always whole. Answers
-/// why it failed, or nothing. It blocks; the game writes through `SaveFiles`.
+/// Writes a temporary file, syncs it and renames it over `file`, so that the old or the new one is always whole.
+/// Answers why it failed, or nothing. It blocks; the game writes through `SaveFiles`.
 std::optional<std::string> WriteFileSafely(const std::filesystem::path& file, std::string_view text);
 
 /// The files in the player's data folder, by name.

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Keeps its top-level object over the whole view, so that its children are laid out in `referenceResolution` whatever the
-/// camera shows.
+/// Keeps its top-level object over the whole view, so that its children are laid out in `referenceResolution` whatever
+/// the camera shows.
 class Canvas : public Visual {
 public:
     Vec2 referenceResolution{1};

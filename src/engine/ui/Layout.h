@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Lines up the active children of its object in rows, as one block. The children keep their sizes. It acts whenever the
-/// object is drawn or touched; call `Arrange` to read the places sooner.
+/// Lines up the active children of its object in rows, as one block. The children keep their sizes. It acts whenever
+/// the object is drawn or touched; call `Arrange` to read the places sooner.
 class Layout : public Visual {
 public:
     /// Children to a row: 1 makes a column, and 0 puts them all in one row.

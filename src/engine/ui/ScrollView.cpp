@@ -21,7 +21,8 @@ void ScrollView::Describe(TypeInfo& type) {
 float ScrollView::Offset() const {
     if (!content) return 0;
     constexpr Vec2 TOP_LEFT{0, 1};
-    return glm::dot(content->LocalPosition() + content->LocalRect().At(TOP_LEFT) - Owner().LocalRect().At(TOP_LEFT), Axis());
+    return glm::dot(content->LocalPosition() + content->LocalRect().At(TOP_LEFT) - Owner().LocalRect().At(TOP_LEFT),
+                    Axis());
 }
 
 float ScrollView::MaxOffset() const {

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Shows a part of a larger child, which a drag or the wheel moves along one axis and which glides on after a flick. What
-/// lies outside the view's rectangle is cut off.
+/// Shows a part of a larger child, which a drag or the wheel moves along one axis and which glides on after a flick.
+/// What lies outside the view's rectangle is cut off.
 class ScrollView : public Touchable {
 public:
     Object* content = nullptr;

@@ -91,8 +91,8 @@ Vec2 Text::PenOf(const TextLayout::Glyph& glyph, const Rect& rect) const {
     return rect.At({share.x, 1 - share.y}) + fromAnchor * m_fittedSize;
 }
 
-/// A text at rest gets glyphs of its exact size. One that grows or shrinks makes do with those it has, or each frame would
-/// draw a new set.
+/// A text at rest gets glyphs of its exact size. One that grows or shrinks makes do with those it has, or each frame
+/// would draw a new set.
 int Text::PixelSizeFor(float exactPixels) {
     constexpr float MOST_STRETCH = 1.5F;
     const bool drawnLastFrame = Time::FrameCount() - std::exchange(m_lastDrawnFrame, Time::FrameCount()) <= 1;

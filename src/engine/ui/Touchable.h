@@ -14,8 +14,8 @@ public:
 
     static void Describe(TypeInfo& type);
 
-    /// Once a touch has moved some way it goes to the nearest touchable, on or above the one pressed, that takes drags. The
-    /// mouse wheel goes there too.
+    /// Once a touch has moved some way it goes to the nearest touchable, on or above the one pressed, that takes drags.
+    /// The mouse wheel goes there too.
     virtual bool TakesDrags() const { return false; }
 
     virtual void OnPress(const Touch& /*touch*/) {}

@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// A view, a dialog or a panel that fades in and out on real time. While hidden it stays active, but is neither drawn nor
-/// touched; while it hides it blocks touches without answering them.
+/// A view, a dialog or a panel that fades in and out on real time. While hidden it stays active, but is neither drawn
+/// nor touched; while it hides it blocks touches without answering them.
 ///
-/// Its events fire later in the frame, never inside the call, so a caller may add a listener and prepare the content after
-/// showing it. `onShown` is dropped when a hide came first, and `onHidden` when a show did.
+/// Its events fire later in the frame, never inside the call, so a caller may add a listener and prepare the content
+/// after showing it. `onShown` is dropped when a hide came first, and `onHidden` when a show did.
 class UIElement : public Visual {
 public:
     BindableEvent onShowStart;

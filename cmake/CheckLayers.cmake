@@ -1,0 +1,23 @@
+# Fails when a source in the folder SOURCES includes a header of a higher layer, or a library that is the engine's alone.
+
+set(allowed_engine "engine")
+set(allowed_platform "engine|platform")
+set(allowed_foundation "engine|platform|foundation")
+set(allowed_game "engine|platform|foundation|run|world|bonus|shell|shop|missions|ads|services")
+set(allowed_app "${allowed_game}|app")
+
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[a-z]+" layer ${file})
+    if(NOT DEFINED allowed_${layer})
+        set(layer game)
+    endif()
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include (\"|<(SDL|box2d|curl))")
+    list(FILTER includes EXCLUDE REGEX "\"(${allowed_${layer}})/")
+    if(layer STREQUAL engine)
+        list(FILTER includes EXCLUDE REGEX "<")
+    endif()
+    if(includes)
+        message(SEND_ERROR "src/${file} reaches outside its layer: ${includes}")
+    endif()
+endforeach()

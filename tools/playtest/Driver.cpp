@@ -1,0 +1,163 @@
+#include "playtest/Driver.h"
+
+#include <thread>
+
+#include "engine/core/Error.h"
+#include "engine/core/Shared.h"
+#include "engine/net/Http.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/UIElement.h"
+
+using namespace engine;
+
+namespace {
+
+/// Between the screen's points and the driver's, either way.
+Vec2 Flip(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
+
+Vec2 MiddleOf(const Object& object) {
+    return Screen::FromWorld(object.WorldRect().Center());
+}
+
+/// The visuals of that type that can be seen.
+template <class T>
+std::vector<T*> OnShow() {
+    std::vector<T*> shown;
+    for (const auto& [visual, presentation, order] : Shared<Stage>().Gather()) {
+        auto* match = dynamic_cast<T*>(visual);
+        if (!match || presentation.alpha <= 0) continue;
+        const Vec2 middle = visual->Owner().WorldRect().Center();
+        if (presentation.clip.Intersection(Screen::View()).Contains(middle)) shown.push_back(match);
+    }
+    return shown;
+}
+
+const UIElement& ElementNamed(std::string_view name) {
+    const UIElement* element = UIElement::Find(name);
+    if (!element) throw Error("there is no view or dialog \"{}\"", name);
+    return *element;
+}
+
+}  // namespace
+
+void Driver::Frame(float seconds) {
+    beforeFrame.Invoke();
+    if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+    App::Current().Frame(seconds);
+}
+
+void Driver::Wait(float seconds) {
+    for (auto frames = std::lround(seconds / Time::FRAME); frames > 0; --frames) Frame();
+}
+
+void Driver::WaitFor(const std::function<bool()>& condition, std::string_view what, float limit) {
+    for (auto frames = std::lround(limit / Time::FRAME); !condition(); --frames) {
+        if (frames <= 0) throw Error("{} did not happen within {} s", what, limit);
+        Frame();
+    }
+}
+
+void Driver::Until(std::string_view element, float limit) {
+    Weak<const UIElement> found;
+    const auto isShown = [&] {
+        if (!found) found = UIElement::Find(element);
+        return found && found->IsVisible() && found->IsSettled();
+    };
+    WaitFor(isShown, fmt::format("showing \"{}\"", element), limit);
+}
+
+void Driver::UntilGone(std::string_view element, float limit) {
+    const Weak<const UIElement> found = &ElementNamed(element);
+    const auto isGone = [&] { return !found || (!found->IsVisible() && found->IsSettled()); };
+    WaitFor(isGone, fmt::format("hiding \"{}\"", element), limit);
+}
+
+void Driver::Click(std::string_view path) {
+    std::string failure = fmt::format("no visible object's path ends in \"{}\"", path);
+    for (const Visual* visual : OnShow<Visual>()) {
+        const Object& object = visual->Owner();
+        if (!object.PathEndsWith(path)) continue;
+        const auto [touchable, answers] = TouchRouter::HitAt(MiddleOf(object));
+        // A label or an icon stands for the button that it is on.
+        const bool reached =
+            touchable && (touchable == object.GetInParent<Touchable>() || touchable->Owner().IsInside(object));
+        if (reached && answers) return Tap(Flip(MiddleOf(object)));
+        failure = reached ? fmt::format("{} is not interactable", object.Path())
+                          : fmt::format("the touch would go to {}", touchable ? touchable->Owner().Path() : "nothing");
+    }
+    throw Error("{}", failure);
+}
+
+void Driver::Press(Vec2 point) {
+    Input::SendPress(Flip(point));
+    Frame();
+}
+
+void Driver::Release() {
+    Input::SendRelease();
+    Frame();
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    constexpr int FRAMES = 15;
+    Press(from);
+    for (int i = 1; i <= FRAMES; ++i) {
+        Input::SendMove(Flip(Lerp(from, to, static_cast<float>(i) / FRAMES)));
+        Frame();
+    }
+    Release();
+}
+
+void Driver::Back() {
+    for (const bool down : {true, false}) {
+        Input::SendKey(Key::Back, down);
+        Frame();
+    }
+}
+
+std::vector<Driver::Label> Driver::Texts() {
+    std::vector<Label> labels;
+    for (Text* text : OnShow<Text>()) {
+        const float scale = text->Owner().WorldMatrix().Scale().y * Screen::Size().y / Screen::View().Height();
+        if (!text->text.empty())
+            labels.push_back({text->Owner().Path(), text->PlainText(), text->FittedSize() * scale});
+    }
+    return labels;
+}
+
+bool Driver::ShowsText(std::string_view text) {
+    return std::ranges::any_of(Texts(), [&](const Label& label) { return label.text.find(text) != std::string::npos; });
+}
+
+std::vector<Driver::Target> Driver::Buttons() {
+    std::vector<Target> targets;
+    for (const Button* button : OnShow<Button>()) {
+        const Vec2 middle = MiddleOf(button->Owner());
+        const auto hit = TouchRouter::HitAt(middle);
+        if (hit.touchable == button && hit.answers) targets.push_back({button->Owner().Path(), Flip(middle)});
+    }
+    return targets;
+}
+
+int Driver::Draw() {
+    if (!m_window) m_window = std::make_unique<Window>("playtest", /*offscreen=*/true);
+    m_window->Draw();
+    return m_window->DrawCalls();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Draw();
+    m_window->SaveShot(file);
+}

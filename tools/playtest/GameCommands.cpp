@@ -1,0 +1,3 @@
+#include "playtest/GameCommands.h"
+
+void AddGameCommands(Script& /*script*/, Driver& /*driver*/, std::ostream& /*out*/) {}
