@@ -2,7 +2,9 @@
 
 #include "engine/core/Shared.h"
 #include "engine/scene/Registry.h"
+#include "foundation/FoundationComponents.h"
 
 void AddGameComponents() {
-    [[maybe_unused]] auto& registry = engine::Shared<engine::Registry>();
+    auto& registry = engine::Shared<engine::Registry>();
+    AddFoundationComponents(registry);
 }

@@ -208,6 +208,16 @@ void Animator::BuildMesh(RigMesh& mesh) const {
     }
 }
 
+void Animator::CopyPoseOf(const Animator& other) {
+    m_rig = other.m_rig;
+    m_clips = other.m_clips;
+    m_poseOfTarget = other.m_poseOfTarget;
+    m_now = other.m_now;
+    m_fading = other.m_fading;
+    m_blendLength = other.m_blendLength;
+    m_blendLeft = other.m_blendLeft;
+}
+
 void Animator::MoveChildren() const {
     if (m_movedChildren.empty()) return;
     auto& scratch = Shared<RigMesh>();

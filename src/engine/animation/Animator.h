@@ -68,6 +68,8 @@ public:
     void BuildMesh(RigMesh& mesh) const;
     /// Draws this mesh from now on; it must last that long. Null goes back to building one for each drawing.
     void ApplyMesh(const RigMesh* mesh) { m_appliedMesh = mesh; }
+    /// Takes over all that `BuildMesh` reads, so that an animator without an object can build the mesh of another.
+    void CopyPoseOf(const Animator& other);
 
     bool TakesPart() const override { return true; }
     void Draw(const Painter& painter) override;
