@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/core/Singleton.h"
+#include "platform/Firebase.h"
+#include "platform/analytics/EventSink.h"
+
+/// Brings up Firebase's analytics, remote configuration and messaging, and is the only sender of Firebase events.
+/// Until Firebase is known to be available every event is dropped.
+class FirebaseManager : public Singleton_Template<FirebaseManager> {
+public:
+    /// Asks whether Firebase is available; the services start at the end of the frame that learns it.
+    void InitializeFirebase();
+    bool IsAvailable() const { return firebase_dependencyStatus == platform::Firebase::DependencyStatus::Available; }
+
+    /// Lower case, with "_" for every blank: what the senders below make of an event's name.
+    static std::string Normalise(std::string name);
+
+    void sendTrackingFirebase(const std::string& sTrackingName);
+    void sendTrackingFirebase(const std::string& sTrackingName, int iTrackingValue);
+    void sendTrackingFirebase(const std::string& sTrackingName, const std::string& iTrackingValue);
+    /// Normalises the parameters' names, sends their values as texts, and adds "session_id".
+    void sendTrackingFirebase(const std::string& sTrackingName, const platform::EventParams& parameters);
+    /// Sends the parameters as they are, and adds "session_id".
+    void sendTrackingFirebaseWithSession(const std::string& sTrackingName, platform::EventParams parameters);
+    void sendTrackingFirebaseAsGiven(const std::string& sTrackingName, platform::EventParams parameters);
+
+    void sendTrackingFirebaseInter(const std::string& adSdk, const std::string& placement);
+    void sendTrackingFirebaseRewardedShown(const std::string& adSdk, const std::string& placement,
+                                           const std::string& adItem);
+    void sendTrackingFirebaseRewarded(const std::string& adSdk, const std::string& placement,
+                                      const std::string& adItem);
+    void sendTrackingAdImpression(const std::string& sdkName, const std::string& medium, const std::string& source,
+                                  const std::string& contentType, const std::string& content,
+                                  const std::string& currency, const std::string& value);
+    void sendTrackingFirebaseLevelStart(const std::string& character, int level);
+    void sendTrackingFirebaseLevelComplete(const std::string& character, int level);
+    void sendTrackingFirebaseLevelFail(const std::string& character, int level);
+    void sendTrackingFirebaseCurrencyEarn(const std::string& virtualCurrencyName, float value);
+    void sendTrackingFirebaseCurrencySpent(const std::string& virtualCurrencyName, float value);
+    /// A level's end, with the value as text.
+    void sendTrackingFisebaseValue(const std::string& character, const platform::EventValue& value);
+
+    /// Logs how a step ended; true when it completed.
+    static bool LogTaskCompletion(const platform::TaskResult& task, const std::string& operation);
+
+private:
+    engine::Routine InitFirebaseServices();
+    void InitializeMessaging();
+    void OnMessageReceived(const platform::Firebase::Message& message);
+    void OnTokenReceived(const std::string& token);
+    void Send(const std::string& name, platform::EventParams parameters) const;
+
+    platform::Firebase::DependencyStatus firebase_dependencyStatus =
+        platform::Firebase::DependencyStatus::UnavailableOther;
+    std::string topic = "Generic";
+};
