@@ -22,8 +22,9 @@ protected:
     }
 
     static SpineManualUpdater& Updater() { return *SpineManualUpdater::Instance(); }
-    static const engine::RigMesh* Shown(const Animator& animator) { return Updater().RendererOf(animator)->ShownMesh(); }
-
+    static const engine::RigMesh* Shown(const Animator& animator) {
+        return Updater().RendererOf(animator)->ShownMesh();
+    }
 };
 
 TEST_F(SkeletonTest, TheWorkersMeshIsNeverMoreThanAFrameBehind) {

@@ -32,10 +32,9 @@ TEST_F(UtilityHandlerTest, ACurvedMoveBendsThroughItsMiddleAndEndsOnTarget) {
         Direction_Define side;
         Vec2 middle;
     };
-    for (const auto& [start, target, side, middle] : {Case{{0, 0}, {200, 0}, LEFT, {100, 100}},
-                                                      Case{{0, 0}, {0, 200}, TOP, {-100, 100}},
-                                                      Case{{50, 0}, {0, 200}, BOTTOM, {125, 100}},
-                                                      Case{{9, 9}, {9, 9}, Direction_Define{4}, {9, 9}}}) {
+    for (const auto& [start, target, side, middle] :
+         {Case{{0, 0}, {200, 0}, LEFT, {100, 100}}, Case{{0, 0}, {0, 200}, TOP, {-100, 100}},
+          Case{{50, 0}, {0, 200}, BOTTOM, {125, 100}}, Case{{9, 9}, {9, 9}, Direction_Define{4}, {9, 9}}}) {
         Object& coin = Object::Create("coin");
         coin.position = start;
         int completions = 0;
@@ -80,8 +79,12 @@ TEST_F(UtilityHandlerTest, UserIdsDifferFromMomentToMoment) {
 }
 
 TEST(UtilityHandler, SpansReadPlaceByPlace) {
-    for (const auto& [seconds, text] : {std::pair(0.5, "0 s"), {61, "1 m, 1 s"}, {3600, "1 h"}, {172800, "2 ds"},
-                                        {93605, "1 d, 2 hs, 5 ss"}, {-61, "-1 ms, -1 ss"}}) {
+    for (const auto& [seconds, text] : {std::pair(0.5, "0 s"),
+                                        {61, "1 m, 1 s"},
+                                        {3600, "1 h"},
+                                        {172800, "2 ds"},
+                                        {93605, "1 d, 2 hs, 5 ss"},
+                                        {-61, "-1 ms, -1 ss"}}) {
         EXPECT_EQ(ToReadableString(TimeSpan::FromSeconds(seconds)), text);
     }
     EXPECT_EQ(ToReadableAgeString(TimeSpan::FromDays(600)), "2");

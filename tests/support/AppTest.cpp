@@ -37,7 +37,11 @@ void AppTest::SetResource(const std::string& path, const std::string& text) {
 
 void AppTest::RemoveResource(const std::string& path) {
     if (const fs::path own = m_folder.Path() / "resources"; options.resources != own) {
-        fs::copy(options.resources, own, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const auto& entry : fs::recursive_directory_iterator(options.resources)) {
+            const fs::path link = own / entry.path().lexically_relative(options.resources);
+            fs::create_directories(link.parent_path());
+            if (!entry.is_directory()) fs::create_symlink(entry.path(), link);
+        }
         options.resources = own;
         if (app) Resources::SetFolder(own);
     }
