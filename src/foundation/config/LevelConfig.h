@@ -19,16 +19,33 @@ struct PlacementObjectInfo {
     int Count = 0;
     bool hasPlacedOnMap = false;  ///< Set by the run once it has spawned the object.
 
+    /// A copy that is still to be placed.
+    PlacementObjectInfo Clone() const;
     void Describe(JsonRecord& json);
 };
 
 /// The terrain and the objects of one zone step: a level file, a generated level or the run's working level.
 struct LevelConfig {
+    /// The height of a column without ground.
+    static constexpr int HOLE = -1;
+
     char Version = '\0';  ///< The letter that tells the levels of one zone and key apart.
     int ZoneIdx = 0;
     int TunnelIdx = 0;      ///< The zone-step key.
     std::string HeightMap;  ///< A character per column: '0', '1' or '3' for ground on that lane, any other for a hole.
     std::vector<PlacementObjectInfo> PlacementObjects;
+
+    /// Empties the height map and the placements.
+    void Clear();
+    /// From a lane (0, 1 or 3) or `HOLE` for each column.
+    void SetHeightMap(const std::vector<int>& heightMaps);
+    std::vector<int> GetHeightMap() const;
+    /// Becomes a copy of `other` whose objects are all still to be placed.
+    void CopyFrom(const LevelConfig& other);
+    /// Puts the columns and the objects of `pad` before its own.
+    void MergeHead(const LevelConfig& pad);
+    /// Whether the contents of a file make sense as a level: enough columns, some ground, objects of sane sizes.
+    bool IsPlayable() const;
 
     void Describe(JsonRecord& json);
 };
