@@ -1,0 +1,128 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/RigidBody.h"
+#include "foundation/defines/GameEnums.h"
+#include "run/BaseObject.h"
+#include "run/horde/Encounter.h"
+#include "run/horde/JumpArc.h"
+
+class BombObject;
+class HumanObject;
+class MovingCar;
+class VehicleObject;
+
+/// A runner of the horde, in whatever form: its body, its jump, and the frame in which its contacts are handled. A form
+/// says what each thing that it touches does to it by overriding the `Touch` hooks.
+class BasePlayerObject : public BaseObject {
+public:
+    /// It is the head of the horde.
+    bool isLeader = false;
+    /// It is the last, or the first, as marked by `ZombieController::DetectStartAndLastZombieInList`.
+    bool isLaster = false;
+    bool isLeaderInList = false;
+    /// Its next take-off is heard.
+    bool isAllowPlaySound = false;
+    int Level = 0;
+
+    /// The form that it belongs to.
+    BonusType Type() const { return m_type; }
+    engine::RigidBody& rigidbody2D();
+    bool isJumping() const { return m_bJumping; }
+    void SetIsJumping(bool jumping);
+
+    /// Follows the jump's arc and moves by the body's velocity.
+    void OnGameStep(float dtTime) override;
+
+    /// Readies a pooled runner: on its feet, free to move, and not the leader.
+    virtual void Init();
+    /// Does nothing unless it is jumping.
+    virtual void EndJump();
+    /// The jump under way can no longer be lengthened.
+    virtual void BreakJump() { m_canKeepJump = false; }
+    /// Jumps, or lengthens the jump. True when the tap stays pending for the next step.
+    virtual bool DoJump() { return true; }
+    /// Sets the horizontal speed of a runner that is being pushed back.
+    virtual void SolveStuck();
+    /// Whether it has reached its place in the formation.
+    virtual bool isSpawnDone() const { return true; }
+    virtual void SetIsSpawnDone(bool /*done*/) {}
+    /// The run has just lifted it out of the ground.
+    virtual void SolveInGround();
+
+    /// Sets the horizontal speed, in world units a second.
+    void SetSpeedX(float speed);
+    /// The same, unless it is being pushed back or has stalled in the air; then it is freed instead.
+    void Drive(float speed);
+    /// Takes its weight and its velocity away, for a controller that places it by hand.
+    void Hover();
+    void ResetGravityScale();
+
+    /// The first ground, obstacle or racing vehicle that its rectangle meets within `vecX` map units when raised by
+    /// `padY`; may be null.
+    BaseObject* FindFrontObject(float padY, float vecX);
+    /// Throws a rising runner up and over the edge that it has caught.
+    void SolveLiftJump(const BaseObject& baseObject);
+    bool IsInLeftSide(const BaseObject& target) const;
+    bool IsInTopSide(const BaseObject& target) const;
+
+protected:
+    /// Seconds into a jump for which a held tap lengthens it.
+    static constexpr float HOLD_LIMIT = 0.45F;
+    /// Map y below which a runner has fallen into a hole.
+    static constexpr float FALLEN_Y = -4.5F;
+
+    /// Without an arc of its own, a jump covers the same ground at every speed.
+    explicit BasePlayerObject(BonusType type, std::optional<JumpArc> arc = {}) : m_type(type), m_arc(arc) {}
+
+    /// The upgrade level of its form, from -1 to 3.
+    int BonusLevel() const;
+    bool StandsOnGround() const;
+
+    /// Begins an arc from where it is.
+    void TakeOff();
+    /// Stretches the arc to the time for which the tap has been held.
+    void LengthenJump();
+    /// The answer of `DoJump` in mid-jump: an early tap is dropped and a late one waits for the landing.
+    bool HoldJump();
+    /// Moves the jump on and sets the vertical velocity that keeps the runner on its arc.
+    void FollowArc(float dtTime);
+    /// The map y at which the jump has the runner now.
+    virtual float ArcHeight();
+    void MoveByVelocity(float dtTime);
+    void CountJump() const;
+
+    /// Sorts the contact to a hook, and then ends a jump under way.
+    void OnContactBegin(const engine::Contact& contact) override;
+    void OnContactEnd(const engine::Contact& contact) override;
+    /// By default, not what another runner has removed earlier in the step.
+    virtual bool Heeds(const engine::Collider& other) const { return other.IsRunning(); }
+    virtual void TouchGround(BaseObject* /*ground*/, const Encounter& /*how*/) {}
+    virtual void TouchHuman(HumanObject& /*human*/) {}
+    virtual void TouchParked(VehicleObject& /*vehicle*/, const Encounter& /*how*/) {}
+    virtual void TouchRacing(MovingCar& /*car*/, const Encounter& /*how*/) {}
+    virtual void TouchBomb(BombObject& /*bomb*/, const Encounter& /*how*/) {}
+    /// False for those that float: their contacts leave their flight alone.
+    virtual bool LandsOnContact() const { return true; }
+
+    bool m_canKeepJump = false;
+    bool m_bJumping = false;
+    float m_maxYJump = 0;
+    float m_trackBeginJumpTime = 0;
+    /// Seconds since the take-off.
+    float m_jumpTime = 0;
+    float m_beginJumpY = 0;
+    /// Seconds by which holding has stretched the arc.
+    float m_releaseJumpTime = 0;
+
+private:
+    void Touch(Met kind, engine::Object& other, BaseObject* target, const Encounter& how);
+    void Land(const BaseObject* target, const Encounter& how);
+
+    const BonusType m_type;
+    const std::optional<JumpArc> m_arc;
+    engine::RigidBody* m_rigidbody2D = nullptr;
+    /// What `SetSpeedX` last asked for, before the physics had its say.
+    float m_wantedSpeedX = 0;
+};
