@@ -2,6 +2,8 @@
 
 #include "run/horde/BaseObject.h"
 
+class CoinTextEffect;
+
 namespace engine {
 class Template;
 }
@@ -28,7 +30,7 @@ private:
     /// Counts it for its group, and pays the extra, `extraFactor` times, when it was the last.
     void CompleteGroup(int extraFactor);
     void PopAndVanish();
-    engine::Object& SpawnText(const engine::Template& text, engine::Vec2 offset) const;
+    CoinTextEffect& SpawnText(const engine::Template& text, engine::Vec2 offset) const;
     void ShowPlusBubble(int value) const;
     void ShowPerfectText() const;
 

@@ -35,6 +35,8 @@ public:
     void OnExplosionDone();
 
 private:
+    static constexpr Layouts COIN_LAYOUTS{16, 19};
+
     void OnCreate() override;
     void Burst(GameDefine::SOUND_EVENT sound);
 

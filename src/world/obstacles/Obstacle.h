@@ -34,8 +34,8 @@ protected:
     bool VanishForCoins();
     /// Places a group of coins at an offset, in map units, from the obstacle.
     void DropCoins(engine::Vec2 offset, Layouts layouts) const;
-    /// Tells the mission target, the first time in a placement; answers whether this was that time.
-    bool ReportDestroyed(MissionTrigger trigger);
+    /// Tells the mission target, the first time in a placement.
+    void ReportDestroyed(MissionTrigger trigger);
 
     static void PlaySound(GameDefine::SOUND_EVENT sound);
     static void ShakeStreet();

@@ -22,7 +22,7 @@ protected:
     static constexpr Layouts LARGE_LAYOUTS{12, 14};
 
     void OnCreate() override;
-    /// Whole again, for a new placement: shown, not burning, and with its clips rewound.
+    /// Whole again, for a new placement: shown, and not burning.
     void Repair();
     void ShowFlames();
     /// The coins of a lucky draw. False when the vehicle has already become coins.

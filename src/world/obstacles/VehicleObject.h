@@ -8,6 +8,7 @@
 class EventVehicle;
 class HumanObject;
 class ZombieObject;
+struct VehicleClass;
 
 namespace engine {
 class Text;
@@ -51,6 +52,7 @@ public:
     /// The number of different runners that it takes.
     int maxValue() const { return m_maxValue; }
     VehicleType vehicleType() const { return m_vehicleType; }
+    const VehicleClass& Class() const;
     bool IsFlipping() const { return m_bIsFlipping; }
     void SetIsFlipping(bool value) { m_bIsFlipping = value; }
 
@@ -59,8 +61,9 @@ private:
     void SeatPassengers();
     void ShowCount();
     void FlipByHits(ZombieObject* lastHitter);
-    /// Flags it as flipping and takes it out of the way; false when it was flipping already.
-    bool BeginWreck();
+    /// Flags it as flipping and takes it out of the way.
+    void BeginWreck();
+    void EndWreck(GameDefine::SOUND_EVENT sound, BonusType actor);
     void ClearTheWay();
     void CountForRun() const;
     template <class... Args>

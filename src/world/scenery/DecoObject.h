@@ -18,5 +18,4 @@ private:
     LAYER layerType = LAYER::LAYER_1;
     float speedOffset = 0;
     engine::Vec2 startPosition{0};
-    float eslapedTime = 0;
 };

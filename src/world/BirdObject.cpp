@@ -1,0 +1,76 @@
+#include "world/BirdObject.h"
+
+#include "DamageHintMgr.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "foundation/config/DataConfigMrg.h"
+#include "foundation/defines/GameDefines.h"
+#include "foundation/player/LocalPlayerProfile.h"
+#include "run/Gameplay.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int PENNY_SPARROW = 0;
+constexpr int HOPEFUL_DOVE = 5;
+constexpr int DOZY_OWLET = 8;
+constexpr int EMBER_CHICK = 9;
+constexpr int SPARROW_COINS = 2;
+
+/// With a chance of about `percent`, that many zombies.
+struct Revival {
+    int percent;
+    int zombies;
+};
+// By the bird's level.
+constexpr std::array<Revival, 4> DOVE_REVIVALS{{{0, 1}, {50, 1}, {75, 1}, {100, 1}}};
+constexpr std::array<Revival, 4> CHICK_REVIVALS{{{0, 2}, {50, 2}, {100, 2}, {100, 3}}};
+
+int LevelOf(int birdId) {
+    return std::clamp(LocalPlayerProfile::Instance()->gameData().FilterEquipedBirdLevel(birdId), 0,
+                      BirdInfo::MAX_LEVELS);
+}
+
+int Draw(const Revival& revival) {
+    return Random::Range(0, 101) <= revival.percent ? revival.zombies : 0;
+}
+
+}  // namespace
+
+void BirdObject::Describe(TypeInfo& type) {
+    BaseObject::Describe(type);
+    type.Field("m_valueText", &BirdObject::m_valueText);
+}
+
+int BirdObject::RebornSize() {
+    const int byDove = Draw(DOVE_REVIVALS[LevelOf(HOPEFUL_DOVE)]);
+    return byDove + Draw(CHICK_REVIVALS[LevelOf(EMBER_CHICK)]);
+}
+
+void BirdObject::Setup(int birdId) {
+    const BirdInfo* bird = DataConfigMrg::Instance()->FindBird(birdId);
+    Owner().SetActive(bird != nullptr);
+    if (!bird) return;
+    // Nothing moves a bird, so its map position is where the scene has put it.
+    SetMapPos(Owner().position / GameDefines::GAME_UNIT);
+    m_birdId = birdId;
+    m_valueText->text = bird->Name;
+
+    const auto level = static_cast<float>(LevelOf(birdId));
+    m_timer = 0;
+    m_timerMax = NO_TIMER;
+    if (birdId == DOZY_OWLET) m_timerMax = 30 - 5 * level;
+    if (birdId == PENNY_SPARROW) m_timerMax = 28 - 4 * level;
+}
+
+void BirdObject::OnGameStep(float dtTime) {
+    if (m_timerMax <= 0) return;
+    m_timer += dtTime;
+    if (m_timer <= m_timerMax) return;
+    m_timer = 0;
+    if (m_birdId != PENNY_SPARROW) return;
+    Gameplay::Instance()->GainDiamon(SPARROW_COINS, -1);
+    DamageHintMgr::Instance()->AddDamageInfo("+2", Owner().position, DamageInfo::DamageType::Gold);
+}

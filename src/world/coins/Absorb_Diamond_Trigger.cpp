@@ -1,0 +1,12 @@
+#include "world/coins/Absorb_Diamond_Trigger.h"
+
+#include "SimpleSoundManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "world/coins/DiamondObject.h"
+
+void Absorb_Diamond_Trigger::OnTriggerEnter(engine::Collider& other) {
+    if (!IsEnabled() || other.Tag() != "Diamond") return;
+    other.Owner().Require<DiamondObject>().AbsorbByPlayer(&Owner());
+    SimpleSoundManager::Instance()->PlayMusic(GameDefine::SOUND_EVENT::Gold_Magnet, true, false);
+}
