@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/horde/BaseObject.h"
+#include "run/BaseObject.h"
 
 namespace engine {
 class Text;

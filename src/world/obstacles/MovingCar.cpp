@@ -1,6 +1,6 @@
 #include "world/obstacles/MovingCar.h"
 
-#include "DataBindingVehicle.h"
+#include "bonus/bindings/DataBindings.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
@@ -107,23 +107,23 @@ void MovingCar::Wreck(GameDefine::SOUND_EVENT VehicleClass::*sound, BonusType ac
 void MovingCar::HitByPlayer() {
     ShakeStreet();
     Halt();
-    dataBinding->SetRollOverMonster(true);
+    dataBinding->RollOverMonster = true;
     ReportWreck();
 }
 
 void MovingCar::CutToPiecesByNinja() {
-    dataBinding->SetRollOverNinja2(true);
+    dataBinding->RollOverNinja2 = true;
     Wreck(&VehicleClass::slashSound, BonusType::Ninja);
 }
 
 void MovingCar::FlipByTornado(Object* /*tornado*/) {
-    dataBinding->SetRollOverTornado(true);
+    dataBinding->RollOverTornado = true;
     Wreck(&VehicleClass::flameSound, BonusType::Wavelorn);
 }
 
 void MovingCar::FlipByGiantZFlame() {
     m_bHitByGiantZ = true;
-    dataBinding->SetRollOverMonster(true);
+    dataBinding->RollOverMonster = true;
     Wreck(&VehicleClass::flameSound, BonusType::GiantZ);
 }
 
@@ -146,7 +146,7 @@ void MovingCar::BuffTurnGold(Vec2 pos) {
 
 void MovingCar::BurnAndFlip() {
     if (m_bHitByGiantZ) PlaySound(GameDefine::SOUND_EVENT::Exp_Car_4);
-    dataBinding->SetRollOverMonster(true);
+    dataBinding->RollOverMonster = true;
     ReportWreck();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/defines/GameDefine.h"
-#include "run/horde/BaseObject.h"
+#include "run/BaseObject.h"
 
 class JumpOverArea;
 enum class MissionTrigger;

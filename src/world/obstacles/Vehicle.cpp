@@ -1,6 +1,6 @@
 #include "world/obstacles/Vehicle.h"
 
-#include "DataBindingVehicle.h"
+#include "bonus/bindings/DataBindings.h"
 #include "engine/scene/Fields.h"
 #include "missions/targets/MissionTrigger.h"
 
@@ -33,7 +33,7 @@ void Vehicle::Repair() {
 
 void Vehicle::ShowFlames() {
     if (burnCar) burnCar->SetActive(true);
-    dataBinding->SetBurnByDragon(true);
+    dataBinding->BurnByDragon = true;
 }
 
 bool Vehicle::PayOut(Vec2 effectPos) {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "DataBindingVehicle.h"
-#include "EventVehicle.h"
+#include "bonus/bindings/DataBindings.h"
+#include "bonus/relays/EventVehicle.h"
 #include "SFXManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/EffectPool.h"
@@ -15,7 +15,7 @@
 #include "foundation/defines/GameDefines.h"
 #include "run/Gameplay.h"
 #include "run/HumanObject.h"
-#include "ZombieObject.h"
+#include "run/horde/ZombieObject.h"
 #include "world/Sight.h"
 #include "world/obstacles/VehicleClass.h"
 
@@ -182,13 +182,13 @@ void VehicleObject::CatchPassengers(void (HumanObject::*kill)(Args...), Args... 
 void VehicleObject::PlayFlipCarAnim(Object* attacker) {
     ShakeStreet();
     ClearTheWay();
-    dataBinding->SetRollOverMonster(true);
+    dataBinding->RollOverMonster = true;
     CatchPassengers(&HumanObject::KillByFlipCar, attacker);
 }
 
 void VehicleObject::FlipByGhost(Object* ghost) {
     BeginWreck();
-    dataBinding->SetRollOverGhost1(true);
+    dataBinding->RollOverGhost1 = true;
     CatchPassengers(&HumanObject::KillByGhostAndFlipCar, ghost);
     CountForRun();
     EndWreck(Class().flipSound, BonusType::Dragon);
@@ -196,7 +196,7 @@ void VehicleObject::FlipByGhost(Object* ghost) {
 
 void VehicleObject::FlipByGhostBlow(Object* ghost) {
     BeginWreck();
-    dataBinding->SetRollOverGhost3(true);
+    dataBinding->RollOverGhost3 = true;
     CatchPassengers(&HumanObject::KillByGhostAndFlipCar, ghost);
     SFXManager::instance()->PlaySound(TypeSound::Freeze_Vehile);
     ReportWreck();
@@ -204,7 +204,7 @@ void VehicleObject::FlipByGhostBlow(Object* ghost) {
 
 void VehicleObject::FlipByTornado(Object* tornado) {
     BeginWreck();
-    dataBinding->SetRollOverTornado(true);
+    dataBinding->RollOverTornado = true;
     CatchPassengers(&HumanObject::KillByFlipCarAndTornado, tornado);
     EndWreck(Class().explosionSound, BonusType::Wavelorn);
 }
@@ -212,20 +212,20 @@ void VehicleObject::FlipByTornado(Object* tornado) {
 void VehicleObject::FlipByGiantZFlame() {
     BeginWreck();
     Shared<EffectPool>().Spawn(*effExpCar, Owner().WorldPosition());
-    dataBinding->SetRollOverMonster(true);
+    dataBinding->RollOverMonster = true;
     CatchPassengers(&HumanObject::KillByGiantzFlame);
     if (m_vehicleType == VehicleType::TANK) SFXManager::instance()->PlaySound(TypeSound::Flame_Tank_16);
     EndWreck(Class().flameSound, BonusType::GiantZ);
 }
 
 void VehicleObject::FlipByQuarterback() {
-    dataBinding->SetRollOverKingKong(true);
+    dataBinding->RollOverKingKong = true;
     EndWreck(Class().explosionSound, BonusType::Quarterback);
 }
 
 void VehicleObject::CutToPiecesByNinja(Object* ninja) {
     BeginWreck();
-    dataBinding->SetRollOverNinja2(true);
+    dataBinding->RollOverNinja2 = true;
     CatchPassengers(&HumanObject::KillByFlipCar, ninja);
     LoggerUtils::LogError("Ninja: Cut to piece");
     EndWreck(Class().slashSound, BonusType::Ninja);

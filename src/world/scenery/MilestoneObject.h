@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run/horde/BaseObject.h"
+#include "run/BaseObject.h"
 
 namespace engine {
 class Text;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "run/horde/BaseObject.h"
+#include "run/BaseObject.h"
 
 /// The bridge between two zones, which carries the triggers that raise the speed and change the sky's colour.
 class TransitionObject : public BaseObject {
