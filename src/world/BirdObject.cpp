@@ -1,6 +1,6 @@
 #include "world/BirdObject.h"
 
-#include "DamageHintMgr.h"
+#include "shell/effects/DamageHintMgr.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"

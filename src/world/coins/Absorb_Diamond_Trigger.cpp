@@ -1,6 +1,6 @@
 #include "world/coins/Absorb_Diamond_Trigger.h"
 
-#include "SimpleSoundManager.h"
+#include "shell/audio/SimpleSoundManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "world/coins/DiamondObject.h"

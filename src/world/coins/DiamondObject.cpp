@@ -1,7 +1,7 @@
 #include "world/coins/DiamondObject.h"
 
-#include "AnimationFxManager.h"
-#include "SimpleSoundManager.h"
+#include "shell/effects/AnimationFxManager.h"
+#include "shell/audio/SimpleSoundManager.h"
 #include "engine/animation/EffectPool.h"
 #include "engine/core/Shared.h"
 #include "engine/physics/Collider.h"

@@ -4,7 +4,7 @@
 
 #include "bonus/bindings/DataBindings.h"
 #include "bonus/relays/EventVehicle.h"
-#include "SFXManager.h"
+#include "shell/audio/SFXManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/EffectPool.h"
 #include "engine/core/Shared.h"

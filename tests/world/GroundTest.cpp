@@ -1,0 +1,133 @@
+#include <set>
+
+#include "WorldTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "run/horde/BasePlayerObject.h"
+#include "world/ground/FirstGroundTiles.h"
+#include "world/ground/GroundBufferObject.h"
+#include "world/ground/GroundSwitchObject.h"
+#include "world/ground/GroundTransition.h"
+#include "world/ground/SegmentObject.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Ground = WorldTest;
+
+TEST_F(Ground, ItsOutlineHasNotchedCornersAndReachesFarDown) {
+    auto& ground = Template::Get("preloads/GroundObject").Instantiate().Require<GroundObject>();
+    ground.SetSize(4, 1);
+
+    EXPECT_EQ(ground.Owner().size, Vec2(480, 720));
+    EXPECT_THAT(ground.Owner().Require<EdgeCollider>().points,
+                ElementsAre(Vec2(5, -720), Vec2(5, -45), Vec2(45, -45), Vec2(45, -5), Vec2(435, -5), Vec2(435, -45),
+                            Vec2(475, -45), Vec2(475, -720), Vec2(5, -720)));
+    ground.SetSize(1, 98);
+    EXPECT_EQ(ground.mapSize().y, 100);
+}
+
+TEST_F(Ground, ItsPiecesCoverEveryWidthWithoutGapOrOverlap) {
+    auto& ground = Template::Get("preloads/GroundObject").Instantiate().Require<GroundObject>();
+    std::set<std::string> seen;
+    for (int width = 64; width > 0; --width) {
+        ground.SetSize(static_cast<float>(width), 1);
+        ground.Setup();
+
+        std::map<float, float> widthsByX;
+        for (const Sprite* sprite : ground.Owner().GetAllInChildren<Sprite>()) {
+            if (!sprite->Owner().name.starts_with("Tile")) continue;
+            ASSERT_TRUE(widthsByX.emplace(sprite->Owner().WorldPosition().x, sprite->picture->size.x).second);
+            if (sprite->Owner().Parent() != &ground.Owner()) seen.insert(sprite->Owner().name);
+        }
+        float edge = 0;
+        for (const auto& [x, pieceWidth] : widthsByX) {
+            ASSERT_NEAR(x, edge, 0.01) << "width " << width;
+            edge += pieceWidth;
+        }
+        ASSERT_NEAR(edge, width * 120, 0.01);
+    }
+    EXPECT_THAT(seen, ElementsAre("Tile1", "Tile2", "Tile3", "Tile4", "Tile5"));
+}
+
+TEST_F(Ground, APlatformRisesToTheStreetOnceTheHeadIsClose) {
+    StartOnStreet();
+    auto& platform = *run().SpawnGameObject<GroundBufferObject>();
+    const float head = run().GetHeadZombie()->mapPos().x;
+    platform.SetSize(1, 2.2F);
+    platform.Setup();
+
+    platform.SetMapPos({head + 1.51F, -4.8F});
+    for (int step = 0; step < 3; ++step) platform.OnGameStep(0.1F);
+    EXPECT_EQ(platform.mapPos().y, -4.8F);
+
+    platform.SetMapPos({head + 1.49F, -4.8F});
+    platform.OnGameStep(0.1F);
+    platform.OnGameStep(0.5F / run().GetCurrenMoveXSpeed());
+    EXPECT_NEAR(platform.mapPos().y, -2.4, 0.001);
+    platform.OnGameStep(1);
+    EXPECT_EQ(platform.mapPos().y, 0);
+}
+
+TEST_F(Ground, ASwitchChangesLaneOnceTheHeadIsOnIt) {
+    StartOnStreet();
+    auto& ground = Make(R"({"GroundSwitchObject": {}})").Require<GroundSwitchObject>();
+    for (const auto& [from, to] : {std::pair{0.0F, 1.2F}, {1.2F, 0.0F}}) {
+        ground.Setup();
+        ground.SetMapPos({-0.2F, from});
+        for (int step = 0; step < 3; ++step) ground.OnGameStep(0.6F);
+        EXPECT_EQ(ground.mapPos().y, from);
+
+        ground.SetMapPos({-1, from});
+        for (int step = 0; step < 3; ++step) ground.OnGameStep(0.6F);
+        EXPECT_EQ(ground.mapPos().y, to);
+    }
+}
+
+TEST_F(Ground, APlainSegmentStretchesItsPicturesAndLeavesWithItsRightEnd) {
+    Object& object = Make(R"({"pivot": "top-left", "SegmentObject": {}, "BoxCollider": {},
+                              "/Tile${n}": {"repeat": 2, "Image": {}}})");
+    auto& segment = object.Require<SegmentObject>();
+    segment.SetSize(3, 2);
+    EXPECT_EQ(object.At("Tile2").size, Vec2(180, 240));
+    EXPECT_EQ(object.At("Tile2").LocalPosition(), Vec2(180, 0));
+    EXPECT_EQ(object.Require<BoxCollider>().offset, Vec2(180, -120));
+
+    for (const float x : {-10.9F, -11.1F}) {
+        segment.SetMapPos({x, 0});
+        segment.OnGameStep(0);
+        EXPECT_EQ(object.IsActiveSelf(), x > -11);
+    }
+}
+
+TEST_F(Ground, TheStartStripCoversTheMenuForAsLongAsItScrolls) {
+    EnterMenu();
+    const Object& strip = World::Find<FirstGroundTiles>()->Owner();
+    std::set<float> places;
+    for (int frame = 0; frame < 400; ++frame) {
+        driver.Frame();
+        places.insert(strip.position.x);
+        ASSERT_LE(strip.WorldRect().min.x, Screen::View().min.x);
+        ASSERT_GE(strip.WorldRect().max.x, Screen::View().max.x);
+    }
+    EXPECT_GT(places.size(), 100U);
+}
+
+TEST_F(Ground, TheStartStripStaysJoinedToTheStreetWhenTheSpeedChanges) {
+    StartOnStreet();
+    const Object& strip = World::Find<FirstGroundTiles>()->Owner();
+    const Object& street = World::Find<GroundTransition>()->Owner();
+    driver.Wait(0.5F);
+    MissionTargetManager::Instance()->mCurrentMissionTarget = 3;
+    driver.Wait(0.5F);
+    EXPECT_NEAR(strip.WorldRect().max.x, street.WorldRect().min.x, 0.1);
+
+    ASSERT_TRUE(RunTo(8));
+    EXPECT_FALSE(strip.IsActiveSelf());
+}
+
+}  // namespace
