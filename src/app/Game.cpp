@@ -3,8 +3,10 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Registry.h"
 #include "foundation/FoundationComponents.h"
+#include "world/WorldComponents.h"
 
 void AddGameComponents() {
     auto& registry = engine::Shared<engine::Registry>();
     AddFoundationComponents(registry);
+    AddWorldComponents(registry);
 }

@@ -1,6 +1,5 @@
 #include "world/BirdObject.h"
 
-#include "shell/effects/DamageHintMgr.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -8,6 +7,7 @@
 #include "foundation/defines/GameDefines.h"
 #include "foundation/player/LocalPlayerProfile.h"
 #include "run/Gameplay.h"
+#include "shell/effects/DamageHintMgr.h"
 
 using namespace engine;
 

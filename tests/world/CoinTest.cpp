@@ -104,8 +104,8 @@ TEST_F(Coins, ItemsAndBirdsRaiseTheChanceOfCoins) {
         Bird first, second;
         int carsIn101, bombsIn101;
     } cases[] = {
-        {false, {}, {}, 0, 0},      {true, {}, {}, 21, 21},          {true, {17, 3}, {}, 37, 21},
-        {false, {2, 1}, {}, 0, 6},  {false, {3, 3}, {16, 2}, 11, 17}, {false, {PHOENIX, 1}, {2, 3}, 21, 29},
+        {false, {}, {}, 0, 0},     {true, {}, {}, 21, 21},           {true, {17, 3}, {}, 37, 21},
+        {false, {2, 1}, {}, 0, 6}, {false, {3, 3}, {16, 2}, 11, 17}, {false, {PHOENIX, 1}, {2, 3}, 21, 29},
     };
     for (const auto& c : cases) {
         Equip(c.first, c.second);

@@ -12,7 +12,8 @@ namespace {
 LevelConfig LevelOf(std::string heightMap, const std::vector<int>& columnsOfObjects) {
     LevelConfig level;
     level.HeightMap = std::move(heightMap);
-    for (const int column : columnsOfObjects) level.PlacementObjects.push_back({.MapX = column, .hasPlacedOnMap = true});
+    for (const int column : columnsOfObjects)
+        level.PlacementObjects.push_back({.MapX = column, .hasPlacedOnMap = true});
     return level;
 }
 

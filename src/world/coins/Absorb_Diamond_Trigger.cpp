@@ -1,8 +1,8 @@
 #include "world/coins/Absorb_Diamond_Trigger.h"
 
-#include "shell/audio/SimpleSoundManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
+#include "shell/audio/SimpleSoundManager.h"
 #include "world/coins/DiamondObject.h"
 
 void Absorb_Diamond_Trigger::OnTriggerEnter(engine::Collider& other) {

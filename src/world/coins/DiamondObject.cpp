@@ -1,7 +1,5 @@
 #include "world/coins/DiamondObject.h"
 
-#include "shell/effects/AnimationFxManager.h"
-#include "shell/audio/SimpleSoundManager.h"
 #include "engine/animation/EffectPool.h"
 #include "engine/core/Shared.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +9,8 @@
 #include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
 #include "run/horde/BasePlayerObject.h"
+#include "shell/audio/SimpleSoundManager.h"
+#include "shell/effects/AnimationFxManager.h"
 #include "shop/boost/BoostControl.h"
 #include "shop/boost/BoostItem.h"
 #include "world/Sight.h"

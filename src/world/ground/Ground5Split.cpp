@@ -35,8 +35,9 @@ void Ground5Split::ShowSplitGround() {
     HideAll();
     const int draw = Random::Range(1, arrRally.back().drawsBelow);
     for (const int width : std::ranges::upper_bound(arrRally, draw, {}, &Split::drawsBelow)->widths) {
-        const auto piece = std::ranges::find_if(
-            objGround, [&](const Object* child) { return !child->IsActiveSelf() && TileRow::CellsOf(*child) == width; });
+        const auto piece = std::ranges::find_if(objGround, [&](const Object* child) {
+            return !child->IsActiveSelf() && TileRow::CellsOf(*child) == width;
+        });
         if (width == 0 || piece == objGround.end()) continue;
         (*piece)->SetActive(true);
         curGrounds.push_back(*piece);

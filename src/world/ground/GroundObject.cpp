@@ -43,15 +43,9 @@ void GroundObject::SetSize(float size_x, float size_y) {
     const float width = Owner().size.x;
     const float bottom = -Owner().size.y;
     m_edgeCollider2D->edgeRadius = EDGE_RADIUS;
-    m_edgeCollider2D->points = {{EDGE_RADIUS, bottom},
-                                {EDGE_RADIUS, -NOTCH},
-                                {NOTCH, -NOTCH},
-                                {NOTCH, -EDGE_RADIUS},
-                                {width - NOTCH, -EDGE_RADIUS},
-                                {width - NOTCH, -NOTCH},
-                                {width - EDGE_RADIUS, -NOTCH},
-                                {width - EDGE_RADIUS, bottom},
-                                {EDGE_RADIUS, bottom}};
+    m_edgeCollider2D->points = {{EDGE_RADIUS, bottom},         {EDGE_RADIUS, -NOTCH},         {NOTCH, -NOTCH},
+                                {NOTCH, -EDGE_RADIUS},         {width - NOTCH, -EDGE_RADIUS}, {width - NOTCH, -NOTCH},
+                                {width - EDGE_RADIUS, -NOTCH}, {width - EDGE_RADIUS, bottom}, {EDGE_RADIUS, bottom}};
 }
 
 void GroundObject::Setup() {

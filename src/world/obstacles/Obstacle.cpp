@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
-#include "shell/effects/HapticManager.h"
 #include "shell/audio/SimpleSoundManager.h"
+#include "shell/effects/HapticManager.h"
 #include "world/obstacles/JumpOverArea.h"
 
 using namespace engine;

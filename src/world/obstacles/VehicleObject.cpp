@@ -4,7 +4,6 @@
 
 #include "bonus/bindings/DataBindings.h"
 #include "bonus/relays/EventVehicle.h"
-#include "shell/audio/SFXManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/EffectPool.h"
 #include "engine/core/Shared.h"
@@ -16,6 +15,7 @@
 #include "run/Gameplay.h"
 #include "run/HumanObject.h"
 #include "run/horde/ZombieObject.h"
+#include "shell/audio/SFXManager.h"
 #include "world/Sight.h"
 #include "world/obstacles/VehicleClass.h"
 
