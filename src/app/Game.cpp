@@ -3,10 +3,14 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Registry.h"
 #include "foundation/FoundationComponents.h"
+#include "shell/WidgetComponents.h"
+#include "shop/ShopComponents.h"
 #include "world/WorldComponents.h"
 
 void AddGameComponents() {
     auto& registry = engine::Shared<engine::Registry>();
     AddFoundationComponents(registry);
     AddWorldComponents(registry);
+    AddWidgetComponents(registry);
+    AddShopComponents(registry);
 }

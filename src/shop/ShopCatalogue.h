@@ -35,14 +35,14 @@ struct CatalogueGroup {
     int IndexOf(std::string_view id) const;
 };
 
-/// All that the shop sells, read once from Shop/Catalogue.json.
+/// All that the shop sells, read once from Config/ShopCatalogue.json.
 class ShopCatalogue {
 public:
     static constexpr std::string_view UPGRADES = "UPGRADESHOP";
     static constexpr std::string_view HATS = "HATSHOP";
     static constexpr std::string_view THEMES = "THEMESHOP";
 
-    /// Throws, naming the file and the item, when the catalogue is malformed or an item could be had unpaid.
+    /// Throws, naming the file and the item, when the catalogue is malformed.
     ShopCatalogue();
 
     /// Null when there is no such group; valid as long as the app.

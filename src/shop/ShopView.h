@@ -13,6 +13,7 @@ class Text;
 class UIElement;
 }  // namespace engine
 
+class DataBindingNinja;
 class MonsterReviewManager;
 class TabGroup;
 class UIUpgradeShopScrollViewAdapter;
@@ -60,7 +61,7 @@ public:
     void BackToMainMenu();
     /// Opens the lucky spin.
     void MoveToGetToken();
-    void RunSoundFortune();
+    static void RunSoundFortune();
     void ClickHidePanelInfo();
 
     /// The shop stays open when it is touched outside its page.
@@ -73,9 +74,9 @@ private:
     void OnCreate() override { InitUI(); }
     void InitUI();
     void ClearUpgradeSelection();
-    void PreviewNinja(int step);
-    engine::Routine FireShurikenLater();
-    void PreviewGhost(int step);
+    void PreviewNinja(engine::Object& ninja, int step);
+    static engine::Routine ThrowShuriken(DataBindingNinja* ninja);
+    static void PreviewGhost(engine::Object& ghost, int step);
 
     engine::UIElement* uiPanel = nullptr;
     engine::Text* txtLabelShop = nullptr;

@@ -44,16 +44,13 @@ public:
     void StartBuffBoost();
 
 private:
-    static constexpr int NONE = -1;
-
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveBoost(); }
 
     void BeginTier(int tier);
     void EndBoost();
     engine::Routine ShowBoostSoon();
-    /// Its indicators and no others, and the button of the next tier.
-    void ShowTier(int tier);
+    /// A tier beyond the last shows none.
     void ShowOnlyButton(int tier);
     void HideRunIndicators();
 

@@ -32,7 +32,7 @@ public:
     static bool& hasInTut();
     /// Raised for the shop tutorials, and only while one is on screen.
     static engine::Event<>& OnBuyUpgrade();
-    /// The price of an upgrade that has one, as the player reads it.
+    /// The price as the player reads it.
     static std::string PriceText(const UpgradeSlot& upgrade);
 
     void InitShop() override;
@@ -59,12 +59,10 @@ private:
     UpgradeSlot CreateNewModel(int index) const override { return UpgradeSlot::Of(Group(), PositionOf(index)); }
     void UpdateCellViewsHolder(UpgradeSlotViewHolder& cell, int index) override;
 
-    void Select(const UpgradeSlot* upgrade);
     void CheckConditionInUpgrade();
-    static void CountPurchase(const CataloguePrice& price);
 
     engine::UIElement* panelUpgradeInfo = nullptr;
-    std::vector<Upgrade_Element> upgradeElement;
+    std::vector<Upgrade_Element*> upgradeElement;
     ShopView* shopView = nullptr;
     const UpgradeSlot* m_selected = nullptr;
 };

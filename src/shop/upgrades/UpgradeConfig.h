@@ -37,7 +37,8 @@ constexpr int UpgradeOfCondition(TypeConditionIndex condition) {
 }
 
 /// What must be owned before one upgrade can be bought.
-struct ConditionUpgrade : engine::Component {
+class ConditionUpgrade : public engine::Component {
+public:
     /// The upgrade's id in the catalogue.
     std::string nameUpgrade;
     TypeConditionIndex currentType = TypeConditionIndex::None;
@@ -45,13 +46,17 @@ struct ConditionUpgrade : engine::Component {
     std::vector<TypeConditionIndex> conditions;
 
     static void Describe(engine::TypeInfo& type);
+
+private:
+    void OnCreate() override;
+
+    /// `conditions` as a template spells them.
+    std::vector<std::string> m_conditionNames;
 };
 
 /// The prerequisites of all upgrades, which its children carry.
 class UpgradeConfig : public Singleton<UpgradeConfig> {
 public:
-    static void Describe(engine::TypeInfo& type);
-
     /// The first record of that upgrade, or null.
     const ConditionUpgrade* FindUpgrade(TypeConditionIndex typeConditionIndex) const;
     const engine::Picture* FindSpriteOfCondition(TypeConditionIndex typeConditionIndex) const;

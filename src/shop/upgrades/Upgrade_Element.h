@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "shop/upgrades/UpgradeSlot.h"
 
 namespace engine {
 class Button;
-class Object;
 class Text;
-class TypeInfo;
 }  // namespace engine
 
 /// The widgets of one variant of the upgrade panel.
-struct Upgrade_Element {
+struct Upgrade_Element : engine::Component {
     engine::Text* txtPrice = nullptr;
     /// Its parent holds the whole price.
     engine::Object* iconCoin = nullptr;
