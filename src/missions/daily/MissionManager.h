@@ -38,6 +38,8 @@ public:
     static void BackToMainMenu();
 
 private:
+    void FillPanels();
+    static void BeginNewDay();
     engine::Routine CountDown();
 
     std::vector<UIPanelMission*> panelUIMission;

@@ -28,7 +28,7 @@ public:
     std::vector<int> groupDiffMission;
     /// By group: a count that lets the forms take turns.
     std::vector<int> groupSequentMission;
-    /// Walks through the whole table, easy targets first, and neither loads nor saves.
+    /// For testing: targets come from a list of the whole table, easy ones first, and nothing is loaded.
     bool isCheatMission = false;
 
     static void Describe(engine::TypeInfo& type);

@@ -8,8 +8,6 @@
 #include "foundation/core/Singleton.h"
 #include "missions/targets/MissionInfo.h"
 
-class IngameView;
-class MissionDataManager;
 namespace engine {
 class Image;
 struct Picture;
@@ -68,16 +66,13 @@ public:
     void RebootMission();
 
     /// Pops a star up and swells the chest, which then shows `spriteChest`.
-    void AnimStar(engine::Object& target, engine::Image& chest, const engine::Picture* spriteChest);
+    static void AnimStar(engine::Object& target, engine::Image& chest, const engine::Picture* spriteChest);
 
     /// For testing: these reach the next star, or all three.
     void CheatDone1Target();
     void CheatDoneAllTarget();
 
 private:
-    MissionDataManager& missionData() const;
-    IngameView& ingameView();
-
     void CreateMissionTarget(bool isRefreshBtn);
     void ClearCounters();
 
@@ -92,13 +87,10 @@ private:
     engine::Routine CloseNoDeathWindow();
 
     void ShowProgress(const MissionInfo& target);
-    void ShowCount(const MissionInfo& target, int count);
     void AwardStar(MissionInfo& target);
-    void AnnounceWin();
 
     std::vector<const engine::Picture*> missionIcon;
-    /// The distance that the HUD's counter last came to rest on.
+    /// The distance that the HUD's counter shows.
     float val = 0;
     engine::Tween m_countUp;
-    engine::Weak<engine::Component> m_ingameView;
 };
