@@ -109,6 +109,7 @@ void UIChest::FlyOut(int count) const {
     aniChest->SetBool(OPEN, false);
     btnOpen->SetActive(false);
     chest_open->Hide();
+    buffSprite->Owner().SetActive(false);
 
     Object& first = buffRewardSprite1->Owner();
     Object& second = buffRewardSprite2->Owner();

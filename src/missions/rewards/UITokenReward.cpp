@@ -86,7 +86,7 @@ void UITokenReward::Prepare(const Pending& pending) {
 }
 
 void UITokenReward::Celebrate() {
-    UiSound::Play("sfxChest");
+    UiSound::Play("sfxReward");
     Object& award = *lblTokenReward->Owner().Parent();
     Tween::StopAll(&award);
     award.scale = Vec2{0};
