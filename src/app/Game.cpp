@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Registry.h"
 #include "foundation/FoundationComponents.h"
+#include "missions/MissionsComponents.h"
 #include "shell/WidgetComponents.h"
 #include "shop/ShopComponents.h"
 #include "world/WorldComponents.h"
@@ -13,4 +14,5 @@ void AddGameComponents() {
     AddWorldComponents(registry);
     AddWidgetComponents(registry);
     AddShopComponents(registry);
+    AddMissionsComponents(registry);
 }

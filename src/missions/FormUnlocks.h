@@ -7,5 +7,7 @@
 inline bool IsFormUnlocked(BonusType form) {
     constexpr size_t UPGRADES_PER_FORM = 4;
     return IsForm(form) && form != BonusType::None &&
-           LocalPlayerProfile::Instance()->gameData().boughtSkillUpgrades()[static_cast<size_t>(form) * UPGRADES_PER_FORM];
+           LocalPlayerProfile::Instance()
+               ->gameData()
+               .boughtSkillUpgrades()[static_cast<size_t>(form) * UPGRADES_PER_FORM];
 }

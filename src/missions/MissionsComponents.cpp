@@ -26,7 +26,8 @@
 void AddMissionsComponents(engine::Registry& registry) {
     registry.Add<MissionConfig, MissionDataManager, MissionInfoDialog, MissionTargetManager>();
     registry.Add<MissionManager, SlotMission, UIPanelMission>();
-    registry.Add<DailyGiftDialog, DailyGiftManager, EventChest, UIChest, UITokenReward, UITrigger_Ads, UITrigger_Token>();
+    registry
+        .Add<DailyGiftDialog, DailyGiftManager, EventChest, UIChest, UITokenReward, UITrigger_Ads, UITrigger_Token>();
     registry.Add<FixFortune, FortuneContent, FortuneDialog, FortuneStartDialog, LuckySpin>();
     registry.Add<TutBuyHatDialog, TutStep0, TutStep1, TutStep2, TutStep3, TutStep4, TutStep5>();
     registry.Add<TutFortuneDialog, TutFortune0, TutFortune1, TutFortune2, TutFortune3, TutFortune4>();

@@ -15,7 +15,16 @@ struct Picture;
 class LuckySpin : public engine::Component {
 public:
     /// The weights of the sectors.
-    enum PRIZE_RATIO { FIRST = 5, SECOND = 7, THIRD = 10, FOUTH = 20, FIVETH = 40, SIXTH = 10, SEVENTH = 3, EIGHTH = 2 };
+    enum PRIZE_RATIO {
+        FIRST = 5,
+        SECOND = 7,
+        THIRD = 10,
+        FOUTH = 20,
+        FIVETH = 40,
+        SIXTH = 10,
+        SEVENTH = 3,
+        EIGHTH = 2
+    };
 
     /// What a spin moves.
     struct Wheel {

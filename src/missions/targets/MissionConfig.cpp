@@ -61,15 +61,15 @@ std::optional<Mission> ReadDailyMission(const CSVSheet& sheet, int row) {
     if (mission.Id == -1) return std::nullopt;
     mission.Nb01Min = sheet.GetValueInt(row, "Nb01Min", 1);
     mission.Nb01Max = sheet.GetValueInt(row, "Nb01Max", 1);
-    mission.QuestTypeValue = Lookup(sheet.GetValue(row, "TypeValue"),
-                                    {{"ONE", QuestTypeValue::ONE}, {"COMPARE", QuestTypeValue::COMPARE}},
-                                    QuestTypeValue::ADD);
+    mission.QuestTypeValue =
+        Lookup(sheet.GetValue(row, "TypeValue"), {{"ONE", QuestTypeValue::ONE}, {"COMPARE", QuestTypeValue::COMPARE}},
+               QuestTypeValue::ADD);
     mission.FormatText = sheet.GetValue(row, "FormatText");
     mission.slot = sheet.GetValueInt(row, "SlotQuest");
     mission.reward = sheet.GetValueInt(row, "Reward");
-    mission.typeMission = Lookup(sheet.GetValue(row, "TypeQuest"),
-                                 {{"MULTI", TypeMission::MULTI}, {"LIMIT", TypeMission::LIMIT}, {"ONE", TypeMission::ONE}},
-                                 TypeMission::NONE);
+    mission.typeMission = Lookup(
+        sheet.GetValue(row, "TypeQuest"),
+        {{"MULTI", TypeMission::MULTI}, {"LIMIT", TypeMission::LIMIT}, {"ONE", TypeMission::ONE}}, TypeMission::NONE);
     mission.bonus = sheet.GetValueInt(row, "Bonus");
     mission.typeReward = sheet.GetValueInt(row, "TypeReward");
     return mission;

@@ -274,7 +274,8 @@ MissionDataManager::Targets MissionDataManager::CandidatesFor(int type, Difficul
 
 MissionInfo* MissionDataManager::ChooseAmongForms(const Targets& unlocked) {
     int mostTurns = -1;
-    for (const MissionInfo* target : unlocked) mostTurns = std::max(mostTurns, groupSequentMission[target->missionGroup]);
+    for (const MissionInfo* target : unlocked)
+        mostTurns = std::max(mostTurns, groupSequentMission[target->missionGroup]);
 
     // A form that was unlocked late is put just one turn behind, so that it does not crowd the others out.
     Targets lagging;
@@ -306,7 +307,8 @@ void MissionDataManager::AdvanceCurrentGroup() {
 Routine MissionDataManager::InitData(Action callback) {
     co_await NextFrame{};
     m_missionData = JsonRecord::Read<MissionData>(Store::GetString(KEY_DAILY));
-    if (!m_missionData || missions().empty()) m_missionData = MissionData::From(Owner().Require<MissionConfig>().missions);
+    if (!m_missionData || missions().empty())
+        m_missionData = MissionData::From(Owner().Require<MissionConfig>().missions);
     if (callback) callback();
 }
 

@@ -203,7 +203,8 @@ void MissionTargetManager::ShowProgress(const MissionInfo& target) {
             ShowCount(target, static_cast<int>(distance));
         };
         show(val);
-        m_countUp = Tween::Value(this, val, static_cast<float>(target.doing), PROGRESS_GLIDE, show).SetEase(Ease::Linear);
+        m_countUp =
+            Tween::Value(this, val, static_cast<float>(target.doing), PROGRESS_GLIDE, show).SetEase(Ease::Linear);
     } else {
         ShowCount(target, target.doing);
     }
@@ -250,7 +251,9 @@ void MissionTargetManager::AnimStar(Object& target, Image& chest, const Picture*
     Object* light = ingameView().light;
     chest.Owner().scale = Vec2{1};
     light->SetActive(true);
-    Swell(chest.Owner(), 1.5F, [&chest, spriteChest] { chest.picture = spriteChest; }, [light] { light->SetActive(false); });
+    Swell(
+        chest.Owner(), 1.5F, [&chest, spriteChest] { chest.picture = spriteChest; },
+        [light] { light->SetActive(false); });
 }
 
 void MissionTargetManager::ShowMissionTarget() {
@@ -274,7 +277,8 @@ const Picture* MissionTargetManager::CurrentIcon() const {
     const MissionInfo* target = CurrentMissionTarget();
     if (!target) return nullptr;
     const std::string ending = "/" + target->nameIcon;
-    const auto found = std::ranges::find_if(missionIcon, [&](const Picture* icon) { return icon->name.ends_with(ending); });
+    const auto found =
+        std::ranges::find_if(missionIcon, [&](const Picture* icon) { return icon->name.ends_with(ending); });
     return found == missionIcon.end() ? nullptr : *found;
 }
 
