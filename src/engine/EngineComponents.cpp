@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PageScroller.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
@@ -25,7 +26,7 @@ void AddEngineComponents(Registry& registry) {
     registry.Add<AudioSource>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, EdgeCollider, RigidBody>();
     registry.Add<Canvas, CanvasGroup, Image, Layout, Text, UIElement>();
-    registry.Add<Button, RecyclingGrid, ScrollView, Touchable>();
+    registry.Add<Button, PageScroller, RecyclingGrid, ScrollView, Touchable>();
 }
 
 }  // namespace engine

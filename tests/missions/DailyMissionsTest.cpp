@@ -54,7 +54,9 @@ protected:
 
     static int Items() { return std::reduce(user().consumeObjects().begin(), user().consumeObjects().end()); }
 
-    static void SetTimeOfDay(TimeSpan time) { Time::SetWallClock(Time::WallClock() + (time - DateTime::Now().TimeOfDay())); }
+    static void SetTimeOfDay(TimeSpan time) {
+        Time::SetWallClock(Time::WallClock() + (time - DateTime::Now().TimeOfDay()));
+    }
 };
 
 TEST_F(DailyMissionsTest, AsShippedTheSlotsAreEmptyAndOnlyTheDaysLastSecondResets) {
@@ -103,7 +105,9 @@ TEST_F(DailyMissionsTest, TheShippedTasksFillEverySlotAndSurviveARestart) {
     EXPECT_THAT(drawn, Each(testing::Gt(0)));
     for (const Mission& task : data().missions()) {
         const auto quest = static_cast<idQuest>(task.Id);
-        EXPECT_EQ(std::max(statistics().sessionData.Progress(quest), statistics().trackingData.dialyMissionData.Progress(quest)), 0)
+        EXPECT_EQ(std::max(statistics().sessionData.Progress(quest),
+                           statistics().trackingData.dialyMissionData.Progress(quest)),
+                  0)
             << "nothing counts task " << task.Id;
     }
     data().SetMission({.Id = 2, .progress = 7, .maxProgress = 8, .FormatText = {}});

@@ -172,9 +172,9 @@ TEST_F(RewardsTest, TheRouletteStartsARunWithTheBuffInItsFrame) {
     driver.WaitFor([] { return std::ranges::count(run().m_markStarterItems, true) > 0; }, "the arrival");
 
     const float frame = World::Find("Roulette/Spinning")->At("select").WorldRect().Center().x;
-    const BuffInfo* framed = std::ranges::min(World::Find("Roulette")->GetAllInChildren<BuffInfo>(), {}, [&](BuffInfo* card) {
-        return std::abs(card->Owner().WorldRect().Center().x - frame);
-    });
+    const BuffInfo* framed =
+        std::ranges::min(World::Find("Roulette")->GetAllInChildren<BuffInfo>(), {},
+                         [&](BuffInfo* card) { return std::abs(card->Owner().WorldRect().Center().x - frame); });
     EXPECT_NEAR(framed->Owner().WorldRect().Center().x, frame, 2);
     const std::array pictures{"humanPack", "doubleMonsters", "bonusTime", "coinsBomb", "coinsCar"};
     EXPECT_THAT(framed->Owner().At<Image>("card/icon").picture->name, testing::EndsWith(pictures.at(framed->buffId)));

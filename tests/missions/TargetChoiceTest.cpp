@@ -84,8 +84,9 @@ TEST_F(TargetChoiceTest, HundredsInARowCanAllBeMetAndNoTypeComesTwiceRunning) {
 }
 
 TEST_F(TargetChoiceTest, NewbiesComeInOrderThenGroupQuestsAlsoAcrossARestart) {
-    LoadTable("1,1,0,Easy,,gold,3,0  2,2,1,Easy,Tornado,GEM,1,0  3,3,2,Easy,,,2,0  4,4,3,Easy,,,0,1  5,5,4,Easy,,,0,1"
-              "  6,6,5,Easy,,,0,0  7,7,6,Easy,,,0,0");
+    LoadTable(
+        "1,1,0,Easy,,gold,3,0  2,2,1,Easy,Tornado,GEM,1,0  3,3,2,Easy,,,2,0  4,4,3,Easy,,,0,1  5,5,4,Easy,,,0,1"
+        "  6,6,5,Easy,,,0,0  7,7,6,Easy,,,0,0");
     EXPECT_EQ(target().id, 2);
     EXPECT_EQ(target().typeReward, TypeFortuneReward::Gem);
     EXPECT_EQ(target().bonusType, BonusType::None);
@@ -113,9 +114,9 @@ TEST_F(TargetChoiceTest, DifficultyFollowsTheStarsAndTheGroupsLevel) {
         int stars, groupLevel;
         std::array<double, 3> shares;
     };
-    for (const Case& c : {Case{normal - 1, 2, {1, 0, 0}}, Case{normal, 0, {1, 0, 0}}, Case{hard - 1, 1, {0.3, 0.7, 0}},
-                          Case{hard, 1, {0.05, 0.95, 0}}, Case{hard, 2, {0.05, 0.3, 0.65}},
-                          Case{hard, 0, {0.05, 0.3, 0.65}}}) {
+    for (const Case& c :
+         {Case{normal - 1, 2, {1, 0, 0}}, Case{normal, 0, {1, 0, 0}}, Case{hard - 1, 1, {0.3, 0.7, 0}},
+          Case{hard, 1, {0.05, 0.95, 0}}, Case{hard, 2, {0.05, 0.3, 0.65}}, Case{hard, 0, {0.05, 0.3, 0.65}}}) {
         constexpr int DRAWS = 3000;
         player().maxScore = c.stars;
         std::ranges::fill(data().groupDiffMission, c.groupLevel);

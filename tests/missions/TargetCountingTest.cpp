@@ -12,14 +12,16 @@ protected:
     TargetCountingTest() { missionsCount = true; }
 
     /// Turns the current target into one of that kind.
-    static void Aim(MissionTrigger trigger, BonusType form = BonusType::None, std::array<int, 3> stars = {500, 600, 700}) {
+    static void Aim(MissionTrigger trigger, BonusType form = BonusType::None,
+                    std::array<int, 3> stars = {500, 600, 700}) {
         targets().RebootMission();
         target().type = static_cast<int>(trigger);
         target().bonusType = form;
         std::tie(target().target1, target().target2, target().target3) = std::tuple_cat(stars);
     }
 
-    void StartRunFor(MissionTrigger trigger, BonusType form = BonusType::None, std::array<int, 3> stars = {500, 600, 700}) {
+    void StartRunFor(MissionTrigger trigger, BonusType form = BonusType::None,
+                     std::array<int, 3> stars = {500, 600, 700}) {
         UseLevel(Level(Flat(200)));
         EnterMenu();
         Aim(trigger, form, stars);
@@ -42,15 +44,24 @@ TEST_F(TargetCountingTest, EachEventCountsOnlyUnderItsCondition) {
         BonusType formInForce;
         int gain;
     };
-    for (const Case& c : std::vector<Case>{{GET_MONSTER, None, 1},         {GET_MONSTER_BONUS, Ninja, 1},
-                                           {GET_MONSTER_BONUS, None, 0},   {COLL_COIN, None, 2},
-                                           {COLL_COIN_BONUS, Ninja, 2},    {COLL_COIN_BONUS, GiantZ, 0},
-                                           {COLL_COIN_BONUS, None, 0},     {COLL_COIN_ANY_BONUS, GiantZ, 2},
-                                           {COLL_COIN_ANY_BONUS, None, 0}, {COLL_COIN_PERFECT, None, 2},
-                                           {COLL_COIN_PERFECT, Ninja, 0},  {GET_BONUS_1G, None, 1},
-                                           {JUMP_OBSTACLE, None, 1},       {JUMP_HOLE, None, 1},
-                                           {DESTROY_BOMB_1G, None, 1},     {DESTROY_VEHICLE, None, 1},
-                                           {HIGH_JUMP_1G, None, 0},        {GET_MONSTER_NODIE_S, None, 0}}) {
+    for (const Case& c : std::vector<Case>{{GET_MONSTER, None, 1},
+                                           {GET_MONSTER_BONUS, Ninja, 1},
+                                           {GET_MONSTER_BONUS, None, 0},
+                                           {COLL_COIN, None, 2},
+                                           {COLL_COIN_BONUS, Ninja, 2},
+                                           {COLL_COIN_BONUS, GiantZ, 0},
+                                           {COLL_COIN_BONUS, None, 0},
+                                           {COLL_COIN_ANY_BONUS, GiantZ, 2},
+                                           {COLL_COIN_ANY_BONUS, None, 0},
+                                           {COLL_COIN_PERFECT, None, 2},
+                                           {COLL_COIN_PERFECT, Ninja, 0},
+                                           {GET_BONUS_1G, None, 1},
+                                           {JUMP_OBSTACLE, None, 1},
+                                           {JUMP_HOLE, None, 1},
+                                           {DESTROY_BOMB_1G, None, 1},
+                                           {DESTROY_VEHICLE, None, 1},
+                                           {HIGH_JUMP_1G, None, 0},
+                                           {GET_MONSTER_NODIE_S, None, 0}}) {
         Aim(c.trigger, Ninja);
         run().bonusCheckMission = c.formInForce;
         targets().isGetMonsterBonus = targets().isColCoinBonus = c.formInForce != None;

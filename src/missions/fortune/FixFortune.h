@@ -5,5 +5,5 @@
 /// Tells the wheel's dialog of the screen's orientation. Its one layout suits both, so nothing is rearranged.
 class FixFortune : public ResolutionManager {
 public:
-    auto GetCurrentOrient() const { return orient; }
+    static const std::string& GetCurrentOrient() { return orient(); }
 };
