@@ -22,6 +22,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The end of a run may have cut the last death short.
+    void OnEnable() override;
 
     HumanObject* humanObject = nullptr;
     /// May be null.

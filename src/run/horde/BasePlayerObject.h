@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/Physics.h"
 #include "foundation/defines/GameEnums.h"
 #include "run/BaseObject.h"
 #include "run/horde/Encounter.h"
@@ -51,7 +51,8 @@ public:
     /// The run has just lifted it out of the ground.
     virtual void SolveInGround();
 
-    /// Sets the horizontal speed, in world units a second.
+    /// The speed of the run, in world units a second like every velocity.
+    static float RunSpeed();
     void SetSpeedX(float speed);
     /// The same, unless it is being pushed back or has stalled in the air; then it is freed instead.
     void Drive(float speed);
@@ -68,8 +69,6 @@ public:
     bool IsInTopSide(const BaseObject& target) const;
 
 protected:
-    /// Seconds into a jump for which a held tap lengthens it.
-    static constexpr float HOLD_LIMIT = 0.45F;
     /// Map y below which a runner has fallen into a hole.
     static constexpr float FALLEN_Y = -4.5F;
 
@@ -79,12 +78,14 @@ protected:
     /// The upgrade level of its form, from -1 to 3.
     int BonusLevel() const;
     bool StandsOnGround() const;
+    /// The ground, the obstacles and the racing vehicles.
+    static engine::LayerMask SolidLayers();
 
     /// Begins an arc from where it is.
     void TakeOff();
-    /// Stretches the arc to the time for which the tap has been held.
-    void LengthenJump();
-    /// The answer of `DoJump` in mid-jump: an early tap is dropped and a late one waits for the landing.
+    /// The tap has been held since the take-off, and not yet for too long.
+    bool IsJumpGrowing() const { return m_bJumping && m_canKeepJump && m_jumpTime < HOLD_LIMIT; }
+    /// `DoJump` in mid-jump: a held tap stretches the arc; a new one is dropped when early, and waits when late.
     bool HoldJump();
     /// Moves the jump on and sets the vertical velocity that keeps the runner on its arc.
     void FollowArc(float dtTime);
@@ -92,14 +93,18 @@ protected:
     virtual float ArcHeight();
     void MoveByVelocity(float dtTime);
     void CountJump() const;
+    /// Up and forward, over an edge.
+    void Hop();
 
     /// Sorts the contact to a hook, and then ends a jump under way.
     void OnContactBegin(const engine::Contact& contact) override;
     void OnContactEnd(const engine::Contact& contact) override;
     /// By default, not what another runner has removed earlier in the step.
     virtual bool Heeds(const engine::Collider& other) const { return other.IsRunning(); }
-    virtual void TouchGround(BaseObject* /*ground*/, const Encounter& /*how*/) {}
-    virtual void TouchHuman(HumanObject& /*human*/) {}
+    /// By default a jump against a wall stops dead. `ground` may be null.
+    virtual void TouchGround(BaseObject* ground, const Encounter& how);
+    /// By default the human is caught in the name of the form.
+    virtual void TouchHuman(HumanObject& human);
     virtual void TouchParked(VehicleObject& /*vehicle*/, const Encounter& /*how*/) {}
     virtual void TouchRacing(MovingCar& /*car*/, const Encounter& /*how*/) {}
     virtual void TouchBomb(BombObject& /*bomb*/, const Encounter& /*how*/) {}
@@ -117,6 +122,9 @@ protected:
     float m_releaseJumpTime = 0;
 
 private:
+    /// Seconds into a jump for which a held tap lengthens it.
+    static constexpr float HOLD_LIMIT = 0.45F;
+
     void Touch(Met kind, engine::Object& other, BaseObject* target, const Encounter& how);
     void Land(const BaseObject* target, const Encounter& how);
 

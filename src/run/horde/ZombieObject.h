@@ -21,6 +21,8 @@ public:
     static constexpr int ORDER_BARE = 6;
     static constexpr int ORDER_HATTED = 7;
     static constexpr int ORDER_FOREMOST = 8;
+    /// The variants of the voice count from 0.
+    static constexpr int VOICES = 12;
 
     /// The variant of its voice.
     int m_zoombieID = 1;
@@ -44,6 +46,8 @@ public:
     int alignIdx() const { return m_alignIdx; }
     int unitId() const { return m_unitId; }
     bool IsCollsionWithCar() const { return collisionCar != nullptr; }
+    /// It is too far behind the head, the drift of the camera included.
+    bool HasDroppedBack() const;
     bool isSpawnDone() const override { return m_bSpawnDone; }
     void SetIsSpawnDone(bool done) override { m_bSpawnDone = done; }
 
@@ -89,8 +93,10 @@ protected:
     void TouchRacing(MovingCar& car, const Encounter& how) override;
     void TouchBomb(BombObject& bomb, const Encounter& how) override;
 
+    /// It has dropped back, or is out of the picture.
     bool IsLeftBehind() const;
-    /// The moment before `KillOutBound` removes it.
+    /// Removes it for being out of bounds, right after `OnLost`.
+    void Lose(DeathReason reason);
     virtual void OnLost() {}
 
     /// The skeleton that `PlayAnim` plays on; may be null.
