@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "bonus/BonusComponents.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Registry.h"
 #include "foundation/FoundationComponents.h"
@@ -12,6 +13,7 @@ void AddGameComponents() {
     auto& registry = engine::Shared<engine::Registry>();
     AddFoundationComponents(registry);
     AddWorldComponents(registry);
+    AddBonusComponents(registry);
     AddWidgetComponents(registry);
     AddShopComponents(registry);
     AddMissionsComponents(registry);

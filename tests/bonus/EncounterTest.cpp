@@ -112,7 +112,8 @@ protected:
         Fate fate = Stays;
         driver.WaitFor(
             [&] {
-                if (body && !body->IsRunning() && fate == Stays) fate = engine::World::Find<DiamondObject>() ? Coins : Gone;
+                if (body && !body->IsRunning() && fate == Stays)
+                    fate = engine::World::Find<DiamondObject>() ? Coins : Gone;
                 return Column() > goal || run().CountZombie() == 0;
             },
             "getting past or dying");

@@ -99,9 +99,8 @@ TEST_F(FormTest, EachJumpsItsOwnHeight) {
         float tap;
         /// With the finger down for a second.
         float hold;
-    } heights[] = {{None, 0.915F, 1.64F},    {Wavelorn, 0.25F, 0.25F},     {Ninja, 0.84F, 2.97F},
-                   {GiantZ, 1.02F, 1.99F},   {Dragon, 0.51F, 2.5F},        {Quarterback, 0.64F, 1.24F},
-                   {GoldZ, 0.64F, 1.24F},    {RiderZ, 0.76F, 1.37F}};
+    } heights[] = {{None, 0.915F, 1.64F}, {Wavelorn, 0.25F, 0.25F},    {Ninja, 0.84F, 2.97F}, {GiantZ, 1.02F, 1.99F},
+                   {Dragon, 0.51F, 2.5F}, {Quarterback, 0.64F, 1.24F}, {GoldZ, 0.64F, 1.24F}, {RiderZ, 0.76F, 1.37F}};
     for (const auto& [form, tap, hold] : heights) {
         SCOPED_TRACE(EnumName(form));
         Begin(3, form);
@@ -215,7 +214,8 @@ TEST_F(FormTest, AHeldJumpIsNotVoicedInEveryStep) {
     for (const auto& [form, clip] : {std::pair{Quarterback, "quarterback_jump"}, {RiderZ, "rider_jump"}}) {
         Begin(1, form);
         int heard = 0;
-        const HandlerId listener = Shared<Mixer>().onPlay.Add([&, name = clip](const AudioClip& played) { heard += played.name.ends_with(name); });
+        const HandlerId listener = Shared<Mixer>().onPlay.Add(
+            [&, name = clip](const AudioClip& played) { heard += played.name.ends_with(name); });
         Jump(0.5F);
         Shared<Mixer>().onPlay.Remove(listener);
         EXPECT_EQ(heard, 2) << "the take-off and the hold of " << clip;

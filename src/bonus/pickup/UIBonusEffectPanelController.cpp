@@ -7,7 +7,15 @@ using namespace engine;
 
 void UIBonusEffectPanelController::Describe(TypeInfo& type) {
     Component::Describe(type);
-    type.Field("imgEffectTornado", &UIBonusEffectPanelController::imgEffectTornado).Field("imgEffectNinja", &UIBonusEffectPanelController::imgEffectNinja).Field("imgEffectDragon", &UIBonusEffectPanelController::imgEffectDragon).Field("imgEffectGhost", &UIBonusEffectPanelController::imgEffectGhost).Field("imgEffectBallon", &UIBonusEffectPanelController::imgEffectBallon).Field("imgEffectUFO", &UIBonusEffectPanelController::imgEffectUFO).Field("imgEffectMidas", &UIBonusEffectPanelController::imgEffectMidas).Field("imgEffectKingKong", &UIBonusEffectPanelController::imgEffectKingKong).Field("imgEffectRider", &UIBonusEffectPanelController::imgEffectRider);
+    type.Field("imgEffectTornado", &UIBonusEffectPanelController::imgEffectTornado)
+        .Field("imgEffectNinja", &UIBonusEffectPanelController::imgEffectNinja)
+        .Field("imgEffectDragon", &UIBonusEffectPanelController::imgEffectDragon)
+        .Field("imgEffectGhost", &UIBonusEffectPanelController::imgEffectGhost)
+        .Field("imgEffectBallon", &UIBonusEffectPanelController::imgEffectBallon)
+        .Field("imgEffectUFO", &UIBonusEffectPanelController::imgEffectUFO)
+        .Field("imgEffectMidas", &UIBonusEffectPanelController::imgEffectMidas)
+        .Field("imgEffectKingKong", &UIBonusEffectPanelController::imgEffectKingKong)
+        .Field("imgEffectRider", &UIBonusEffectPanelController::imgEffectRider);
 }
 
 void UIBonusEffectPanelController::SetGainBonus(BonusType bonusType) {
@@ -17,14 +25,14 @@ void UIBonusEffectPanelController::SetGainBonus(BonusType bonusType) {
 
 Image* UIBonusEffectPanelController::PictureOf(BonusType bonusType) const {
     switch (bonusType) {
-case BonusType::Wavelorn: return imgEffectTornado;
-case BonusType::Ninja: return imgEffectNinja;
-case BonusType::GiantZ: return imgEffectDragon;
-case BonusType::Dragon: return imgEffectGhost;
-case BonusType::Balloons: return imgEffectBallon;
-case BonusType::GoldZ: return imgEffectMidas;
-case BonusType::Quarterback: return imgEffectKingKong;
-case BonusType::RiderZ: return imgEffectRider;
-default: return nullptr;
+        case BonusType::Wavelorn: return imgEffectTornado;
+        case BonusType::Ninja: return imgEffectNinja;
+        case BonusType::GiantZ: return imgEffectDragon;
+        case BonusType::Dragon: return imgEffectGhost;
+        case BonusType::Balloons: return imgEffectBallon;
+        case BonusType::GoldZ: return imgEffectMidas;
+        case BonusType::Quarterback: return imgEffectKingKong;
+        case BonusType::RiderZ: return imgEffectRider;
+        default: return nullptr;
     }
 }

@@ -113,7 +113,7 @@ void BasePlayerObject::SolveStuck() {
         SetSpeedX(0);
         return;
     }
-    const bool backsOff = isBlocked && ResolutionManager::orient() == "Landscape";
+    const bool backsOff = isBlocked && ResolutionManager::orient() == ResolutionManager::LANDSCAPE;
     SetSpeedX((backsOff ? -STUCK_PACE : STUCK_PACE) * RunSpeed());
 }
 

@@ -136,7 +136,8 @@ void ZombieObject::FixInGround(const BaseObject& p) {
     };
 
     const Rect ground = p.AnchoredRect();
-    if (IsObjectBelowGround(Owner().position, std::clamp(PAD_SHARE * Owner().size.x / 2, LEAST_PAD, MOST_PAD), ground)) {
+    if (IsObjectBelowGround(Owner().position, std::clamp(PAD_SHARE * Owner().size.x / 2, LEAST_PAD, MOST_PAD),
+                            ground)) {
         liftTo(ground.max.y / GameDefines::GAME_UNIT);
         SolveInGround();
     } else if (m_mapPos.y < 0 && (run.isInRebornBuff() || !m_bSpawnDone)) {
