@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
+#include "engine/scene/Object.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
