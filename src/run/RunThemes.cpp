@@ -1,0 +1,47 @@
+#include "run/RunThemes.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
+#include "foundation/core/LoggerUtils.h"
+#include "run/PlayerRecord.h"
+#include "run/level/LevelStreamer.h"
+#include "world/scenery/ThemeValue.h"
+
+using namespace engine;
+
+void RunThemes::Describe(TypeInfo& type) {
+    RunPart::Describe(type);
+    type.Field("parentTheme", &RunThemes::parentTheme);
+}
+
+void RunThemes::LoadAllTheme() {
+    Template::Get("Theme/Theme0").Instantiate(parentTheme).position = Vec2{0};
+    themes = parentTheme->Children();
+    std::erase_if(themes, [](const Object* child) { return child->tag != "Theme"; });
+}
+
+void RunThemes::GetTheme(bool resetTheme) {
+    if (resetTheme) {
+        currentThemeBackgroundIndex = currentThemeGroundTileIndex = Player().indexCurrentThemeSelect();
+        Parts().streamer.RestartStrips();
+    }
+    const std::string shown = fmt::format("Theme{}(Clone)", currentThemeBackgroundIndex);
+    for (Object* theme : themes) {
+        theme->SetActive(theme->name == shown);
+        if (auto* palette = theme->Get<ThemeValue>(); palette && theme->name == shown) currentActiveTheme = palette;
+    }
+}
+
+void RunThemes::ChangeTheme() {
+    LoggerUtils::Log("Change Theme");
+    currentThemeBackgroundIndex = NextOwnedTheme();
+    GetTheme(/*resetTheme=*/false);
+}
+
+int RunThemes::NextOwnedTheme() const {
+    const std::vector<bool>& owned = Player().ownThemes();
+    for (int theme = std::max(currentThemeBackgroundIndex, -1); theme < std::ssize(owned) - 1;) {
+        if (owned[++theme]) return theme;
+    }
+    return 0;
+}
