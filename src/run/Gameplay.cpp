@@ -90,6 +90,9 @@ void Gameplay::Describe(TypeInfo& type) {
     type.Field("m_mainCanvas", &Gameplay::m_mainCanvas)
         .Field("m_objectHolder", &Gameplay::m_objectHolder)
         .Field("m_starterItems", &Gameplay::m_starterItems)
+        .Field("m_playButton", &Gameplay::m_playButton)
+        .Handler("UpdateTimeScale", &Gameplay::UpdateTimeScale)
+        .Handler("ResetGame", &Gameplay::ResetGame)
         .Handler("OnQuit", &Gameplay::OnQuit)
         .Handler("ChangeTheme", &Gameplay::ChangeTheme);
 }
@@ -142,10 +145,12 @@ void Gameplay::Reset() {
     m_parts->streamer.ResetZones();
     m_parts->speed.m_realTunnelIdx = 0;
     m_parts->step.m_ufoObject->Owner().SetActive(false);
+    m_playButton->SetActive(true);
     GetTheme(/*resetTheme=*/true);
 }
 
 void Gameplay::PutObjectsAway() {
+    m_playButton->SetActive(false);
     m_parts->forms.Abandon();
     m_parts->step.m_ufoObject->Owner().SetActive(false);
     GameObjectPreloader::ClearAll();
@@ -249,7 +254,7 @@ void Gameplay::OnQuit() {
     if (!std::exchange(m_bEnded, true)) EnterGame();
 }
 
-void Gameplay::UpdateTimeScale() const {
+void Gameplay::UpdateTimeScale() {
     Time::SetScale(m_bPausing && !m_bEnded ? 0 : 1);
 }
 

@@ -84,7 +84,7 @@ public:
     /// Leaves a run for the menu without a result.
     void OnQuit();
     /// Game time stands while a run is paused, and at no other time.
-    void UpdateTimeScale() const;
+    void UpdateTimeScale();
 
     // The screens.
     void CheckStatusMissionProgress() const;
@@ -213,6 +213,8 @@ private:
     std::unique_ptr<RunParts> m_parts;
     engine::Object* m_mainCanvas = nullptr;
     engine::Object* m_objectHolder = nullptr;
+    /// Shown between the end of a run and the menu.
+    engine::Object* m_playButton = nullptr;
 
     bool m_hasWinMission = false;
     bool hasShowSecondChance = false;
