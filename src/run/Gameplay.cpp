@@ -208,7 +208,7 @@ void Gameplay::PlayGame(const Action& callback) {
     UISecondChance::watchAds() = false;
     BackBtnManager::Instance()->isEndGame = false;
     ShowMissionTarget();
-    MusicManager::instance()->RunSoundIG();
+    MusicManager::Instance()->RunSoundIG();
     ingameView->ActivePauseButton(!m_bTutorialMode);
     if (!m_bTutorialMode) ingameView->ShowPanelTarget(1);
     ingameView->ShowIconBuff();
@@ -236,15 +236,15 @@ void Gameplay::PlayGame(const Action& callback) {
 
 void Gameplay::OnPauseGame(bool b) {
     m_bPausing = b;
-    if (b) MusicManager::instance()->OffSFXBonus();
+    if (b) MusicManager::Instance()->OffSFXBonus();
     UpdateTimeScale();
 }
 
 void Gameplay::ResumeFromIGM() {
     Shared<Mixer>().SetPaused(false);
     UiSound::Play("buttonClick");
-    MusicManager::instance()->RunSoundIG();
-    MusicManager::instance()->OnSFXBonus();
+    MusicManager::Instance()->RunSoundIG();
+    MusicManager::Instance()->OnSFXBonus();
     OnPauseGame(false);
     DialogManager& dialogs = *DialogManager::Instance();
     dialogs.HideDialog(dialogs.FindDialog(DialogIndex::IGM), /*showInstantly=*/true);

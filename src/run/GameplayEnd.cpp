@@ -90,13 +90,13 @@ void Gameplay::OfferSecondChance() {
         dialogs.ShowDialog(DialogIndex::Second_Chance);
         SimpleSoundManager::Instance()->PlayMusic(GameDefine::SOUND_EVENT::timerMusic, false, false);
     }
-    MusicManager::instance()->StopSoundBonus();
+    MusicManager::Instance()->StopSoundBonus();
 }
 
 void Gameplay::EndForGood() {
     ReportSessionTime();
     if (Target().isFinish) return;
-    MusicManager& music = *MusicManager::instance();
+    MusicManager& music = *MusicManager::Instance();
     music.StopSoundBonus();
     if (StarsReached() > 0) {
         // Leaving by the pause dialog has put that notice up already.
@@ -178,9 +178,9 @@ void Gameplay::BackFromIGM() {
     Shared<Mixer>().SetPaused(false);
     ingameView->RestartPos();
     isBackFromIGM = true;
-    MusicManager::instance()->StopSoundBonus();
+    MusicManager::Instance()->StopSoundBonus();
     OnPauseGame(false);
-    MusicManager::instance()->RunSoundResult();
+    MusicManager::Instance()->RunSoundResult();
     HideAtOnce(DialogIndex::IGM);
     if (StarsReached() > 0) return ShowReachedTargets();
 

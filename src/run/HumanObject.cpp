@@ -126,7 +126,7 @@ void HumanObject::Slide(float dtTime) {
 void HumanObject::CallForHelpIfSeen() {
     if (isSeen || !Owner().IsActive() || !Screen::View().Overlaps(Owner().WorldRect())) return;
     isSeen = true;
-    SFXManager::instance()->PlaySoundHelpHuman(m_humanID);
+    SFXManager::Instance()->PlaySoundHelpHuman(m_humanID);
 }
 
 Routine HumanObject::DetectIncamera() {
@@ -161,7 +161,7 @@ void HumanObject::BeginDeath() {
 }
 
 void HumanObject::Eat(BonusType actor) const {
-    SFXManager::instance()->PlaySoundEatHuman(m_humanID);
+    SFXManager::Instance()->PlaySoundEatHuman(m_humanID);
     CountCatch(actor);
 }
 
@@ -187,7 +187,7 @@ void HumanObject::KillByNinja(Object* attacker) {
     dataBinding->DieByNinja = true;
     m_collideEffect->SetActive(true);
     // The ninja counts its catches itself.
-    SFXManager::instance()->PlaySoundEatHuman(m_humanID);
+    SFXManager::Instance()->PlaySoundEatHuman(m_humanID);
 }
 
 void HumanObject::KillByTornado(Object* tornado) {

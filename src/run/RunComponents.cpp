@@ -19,20 +19,26 @@
 #include "run/step/GroundQueries.h"
 #include "run/step/RunSpeed.h"
 #include "run/step/WorldScroll.h"
+#include "shell/debug/DebugLayer.h"
+#include "shell/debug/UIPanelTestInfo.h"
+#include "shell/effects/AnimationFxManager.h"
+#include "shell/effects/DamageHintMgr.h"
+#include "shell/widgets/Rotate.h"
 
 void AddRunComponents(engine::Registry& registry) {
     registry.Add<Gameplay, DataInGame, HumanObject, UFOObject>();
     registry.Add<GameStep, WorldScroll, RunSpeed, GroundQueries, LevelStreamer, LevelLoader, ObjectPlacer,
                  CollectableGroups, RunTutorial, FormSwitcher, TransformShow, RunScore, RunLoadout, RunThemes>();
+    registry.Add<AnimationFxManager, DamageHintMgr, DamageInfo, DebugLayer, Rotate, UIPanelTestInfo>();
 }
 
 std::unique_ptr<RunParts> RunParts::Gather(engine::Object& owner) {
-    auto parts = std::make_unique<RunParts>(RunParts{
-        owner.Require<Gameplay>(), owner.Require<GameStep>(), owner.Require<WorldScroll>(), owner.Require<RunSpeed>(),
-        owner.Require<GroundQueries>(), owner.Require<LevelStreamer>(), owner.Require<LevelLoader>(),
-        owner.Require<ObjectPlacer>(), owner.Require<CollectableGroups>(), owner.Require<RunTutorial>(),
-        owner.Require<FormSwitcher>(), owner.Require<TransformShow>(), owner.Require<RunScore>(),
-        owner.Require<RunLoadout>(), owner.Require<RunThemes>()});
+    auto parts = std::make_unique<RunParts>(
+        RunParts{owner.Require<Gameplay>(), owner.Require<GameStep>(), owner.Require<WorldScroll>(),
+                 owner.Require<RunSpeed>(), owner.Require<GroundQueries>(), owner.Require<LevelStreamer>(),
+                 owner.Require<LevelLoader>(), owner.Require<ObjectPlacer>(), owner.Require<CollectableGroups>(),
+                 owner.Require<RunTutorial>(), owner.Require<FormSwitcher>(), owner.Require<TransformShow>(),
+                 owner.Require<RunScore>(), owner.Require<RunLoadout>(), owner.Require<RunThemes>()});
     for (RunPart* part : owner.GetAllInChildren<RunPart>()) part->m_parts = parts.get();
     return parts;
 }

@@ -4,12 +4,12 @@
 #include "engine/scene/Fields.h"
 #include "foundation/config/DataConfigMrg.h"
 #include "run/Gameplay.h"
-#include "run/step/GameStep.h"
 #include "run/PlayerRecord.h"
 #include "run/RunScore.h"
 #include "run/forms/FormSwitcher.h"
 #include "run/horde/BaseController.h"
 #include "run/horde/ZombieObject.h"
+#include "run/step/GameStep.h"
 #include "shell/debug/DebugLayer.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/buffs/StarterItemEntry.h"
@@ -41,7 +41,8 @@ int RunLoadout::BaseHordeSize() const {
 }
 
 int RunLoadout::InitialHordeSize() const {
-    if (const DebugLayer* debug = Parts().step.m_debugLayer; debug && debug->GetInitZom() != -1) return debug->GetInitZom();
+    if (const DebugLayer* debug = Parts().step.m_debugLayer; debug && debug->GetInitZom() != -1)
+        return debug->GetInitZom();
     if (Run().m_bTutorialMode) return 1;
     const int size = BaseHordeSize() + ZombiesFromBirds();
     return Run().IsStarterItemMarked(ConsumeType::DoubleZombies) ? size * 2 : size;

@@ -57,9 +57,8 @@ void Fly(const Template& look, Vec2 origin, const Flight& flight) {
     Tween::StopAll(&bubble);
     bubble.position = origin + flight.from;
     bubble.scale = Vec2{1};
-    FlyLeg(bubble, origin, flight.out, [&bubble, origin, &flight] {
-        FlyLeg(bubble, origin, flight.away, [&bubble] { bubble.SetActive(false); });
-    });
+    FlyLeg(bubble, origin, flight.out,
+           [&bubble, origin, &flight] { FlyLeg(bubble, origin, flight.away, [&bubble] { bubble.SetActive(false); }); });
 }
 
 }  // namespace

@@ -35,14 +35,10 @@ struct Form {
 };
 
 constexpr std::array FORMS{
-    Form{BonusType::None, "ZombieController"},
-    Form{BonusType::Wavelorn, "WavelornController", {1, 2}},
-    Form{BonusType::Ninja, "NinjaController", {3}},
-    Form{BonusType::GiantZ, "GiantZController", {3}},
-    Form{BonusType::Dragon, "DragonController", {2}},
-    Form{BonusType::Quarterback, "QuarterbackController", {1}},
-    Form{BonusType::Balloons, "BalloonController"},
-    Form{BonusType::GoldZ, "GoldZController", {3}},
+    Form{BonusType::None, "ZombieController"},        Form{BonusType::Wavelorn, "WavelornController", {1, 2}},
+    Form{BonusType::Ninja, "NinjaController", {3}},   Form{BonusType::GiantZ, "GiantZController", {3}},
+    Form{BonusType::Dragon, "DragonController", {2}}, Form{BonusType::Quarterback, "QuarterbackController", {1}},
+    Form{BonusType::Balloons, "BalloonController"},   Form{BonusType::GoldZ, "GoldZController", {3}},
     Form{BonusType::RiderZ, "RiderZController"},
 };
 

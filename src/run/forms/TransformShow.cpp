@@ -8,9 +8,9 @@
 #include "engine/ui/UIElement.h"
 #include "foundation/util/EnumName.h"
 #include "missions/targets/MissionTargetManager.h"
+#include "run/BaseObject.h"
 #include "run/DataInGame.h"
 #include "run/Gameplay.h"
-#include "run/BaseObject.h"
 #include "run/step/WorldScroll.h"
 #include "shell/dialogs/DialogManager.h"
 

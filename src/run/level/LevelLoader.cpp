@@ -7,10 +7,10 @@
 #include "foundation/defines/GameDefines.h"
 #include "foundation/util/NumberText.h"
 #include "run/Gameplay.h"
-#include "run/step/GameStep.h"
 #include "run/RunThemes.h"
 #include "run/forms/FormSwitcher.h"
 #include "run/level/LevelStreamer.h"
+#include "run/step/GameStep.h"
 #include "run/step/RunSpeed.h"
 #include "shell/debug/DebugLayer.h"
 #include "world/levels/ZoneSpawnHelper.h"
@@ -54,7 +54,8 @@ LevelConfig LevelLoader::ReadOrGenerate(int maxJump) const {
     const bool isListed = streamer.m_zoneIdx < std::ssize(zoneDataConfig);
     const auto [key, version] = ChooseVersion(isListed ? &zoneDataConfig[streamer.m_zoneIdx] : nullptr,
                                               zones <= 1 ? step : RunThemes::TOTAL_THEMES * step / (zones - 1));
-    const std::string name = fmt::format("{0}{1}_{2}_", GameDefines::LEVEL_WORKING_DIR, zone.GetIdName(), key) + version;
+    const std::string name =
+        fmt::format("{0}{1}_{2}_", GameDefines::LEVEL_WORKING_DIR, zone.GetIdName(), key) + version;
     nameMap->SetActive(false);
 
     LevelConfig level;
@@ -96,7 +97,8 @@ void LevelLoader::PreparePlacements(std::vector<PlacementObjectInfo>& placements
         }
     }
     for (PlacementObjectInfo& placement : placements) {
-        if (placement.ObjectType == ObjectType::Vehicle) placement.Count = VehicleTypeToId(VehicleType{placement.Count});
+        if (placement.ObjectType == ObjectType::Vehicle)
+            placement.Count = VehicleTypeToId(VehicleType{placement.Count});
     }
 }
 

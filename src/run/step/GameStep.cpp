@@ -32,7 +32,9 @@ constexpr float BLOCKED_SPEED = 0.001F;
 
 void GameStep::Describe(TypeInfo& type) {
     RunPart::Describe(type);
-    type.Field("m_ufoObject", &GameStep::m_ufoObject).Field("m_timeText", &GameStep::m_timeText).Field("m_debugLayer", &GameStep::m_debugLayer);
+    type.Field("m_ufoObject", &GameStep::m_ufoObject)
+        .Field("m_timeText", &GameStep::m_timeText)
+        .Field("m_debugLayer", &GameStep::m_debugLayer);
 }
 
 void GameStep::ResetClocks() {

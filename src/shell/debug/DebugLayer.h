@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+struct LevelConfig;
+
+/// An overlay for developers that a run may have: a bar for the speed of the scroll, and a mode in which every level
+/// holds one chosen object.
+class DebugLayer : public engine::Component {
+public:
+    static void Describe(engine::TypeInfo& type);
+
+    /// Folds the layer out, or in.
+    void OnMaximiumSwitch();
+    /// Choosing the present mode again leaves none.
+    void OnChangeDebugMode(int idx);
+    /// These go on to the next entry of their list, and from the last to the first.
+    void NextObjectType();
+    void NextObjectCount();
+    /// From -1 to 1.
+    void SetChopX(float v) const;
+
+    int GetInitZom() const { return -1; }
+    bool isFullMapActive() const { return true; }
+    bool isGodMode() const { return false; }
+
+    /// In mode 0 it replaces the level, and answers true.
+    bool LoadDebugMap(LevelConfig& levelConfig) const;
+    void LoadSingleObjectMap(LevelConfig& levelConfig) const;
+
+private:
+    void Start() override { Refresh(); }
+    void Refresh() const;
+
+    std::vector<engine::Button*> m_debugModes;
+    engine::Text* m_objectTypeDropDown = nullptr;
+    engine::Text* m_objectCountDropDown = nullptr;
+    engine::Object* m_maximiumLayer = nullptr;
+    engine::Image* m_chopXFill = nullptr;
+
+    int m_debugMode = -1;
+    bool m_bMaximium = false;
+    size_t m_objectType = 0;
+    size_t m_objectCount = 0;
+};

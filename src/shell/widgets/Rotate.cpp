@@ -1,0 +1,24 @@
+#include "shell/widgets/Rotate.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+
+using namespace engine;
+
+void Rotate::Describe(TypeInfo& type) {
+    Component::Describe(type);
+    type.Field("doLevitate", &Rotate::doLevitate)
+        .Field("magnitude", &Rotate::magnitude)
+        .Field("frequency", &Rotate::frequency)
+        .Field("doRotate", &Rotate::doRotate)
+        .Field("angles", &Rotate::angles);
+}
+
+void Rotate::Start() {
+    m_initialY = Owner().position.y;
+}
+
+void Rotate::Update() {
+    if (doLevitate) Owner().position.y = m_initialY + magnitude * std::sin(Radians(Time::Now() * frequency));
+    if (doRotate) Owner().rotation = Repeat(Owner().rotation + angles, 360);
+}
