@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "foundation/FoundationComponents.h"
 #include "missions/MissionsComponents.h"
+#include "run/RunComponents.h"
 #include "shell/WidgetComponents.h"
 #include "shop/ShopComponents.h"
 #include "world/WorldComponents.h"
@@ -12,6 +13,7 @@
 void AddGameComponents() {
     auto& registry = engine::Shared<engine::Registry>();
     AddFoundationComponents(registry);
+    AddRunComponents(registry);
     AddWorldComponents(registry);
     AddBonusComponents(registry);
     AddWidgetComponents(registry);

@@ -11,18 +11,20 @@
 /// Plays real runs, through the real start-up and the real physics, on a level of the test's own.
 class RunTest : public GameTest {
 protected:
-    /// The text of a level file.
+    /// The text of a level file. One that is not `IsPlayable` makes the run generate another.
     static std::string Level(std::string heightMap, std::vector<PlacementObjectInfo> objects = {});
     /// That many columns of plain street.
     static std::string Flat(int columns) { return std::string(static_cast<size_t>(columns), '0'); }
 
     /// Every zone step of the runs to come plays this level.
     void UseLevel(const std::string& levelText);
+    /// `Launch`, on the save as it is.
+    void LaunchWithAutopilot();
     /// Launches the game with the tutorial done and waits for the main menu. Change the player's data after it.
     void EnterMenu();
     /// Starts a run from the menu, at the speed of that zone step and star stage (1 to 3).
     void Play(int zoneStep = 0, int starStage = 1);
-    /// `UseLevel`, `EnterMenu` unless the game is there already, and `Play` with a horde of that size.
+    /// `UseLevel`, `EnterMenu` or the way back to it, and `Play` with a horde of that size.
     void StartRun(const std::string& levelText, int zombies = 1, int zoneStep = 0, int starStage = 1);
 
     static Gameplay& run() { return *Gameplay::Instance(); }
@@ -43,5 +45,10 @@ protected:
     Autopilot autopilot;
 
 private:
+    void WatchForLevel();
+
+    /// The distance run at which the head reaches the level.
     float m_levelStart = 0;
+    bool m_levelBegun = true;
+    bool m_usesOwnLevel = false;
 };

@@ -16,6 +16,9 @@ public:
         std::string version = "a";
     };
 
+    /// In the order of the run's zones.
+    std::vector<UIZoneData> zoneDataConfig;
+
     static void Describe(engine::TypeInfo& type);
 
     /// The level of the zone step being streamed, with its grounds and holes as placements.
@@ -38,6 +41,5 @@ private:
     LevelConfig ReadOrGenerate(int maxJump) const;
     void PreparePlacements(std::vector<PlacementObjectInfo>& placements) const;
 
-    std::vector<UIZoneData> zoneDataConfig;
     engine::Object* nameMap = nullptr;
 };
