@@ -211,7 +211,6 @@ void Gameplay::PlayGame(const Action& callback) {
     MusicManager::Instance()->RunSoundIG();
     ingameView->ActivePauseButton(!m_bTutorialMode);
     if (!m_bTutorialMode) ingameView->ShowPanelTarget(1);
-    ingameView->ShowIconBuff();
     CheckStatusMissionProgress();
     DataInGame::Instance()->warningIcon->SetActive(false);
 
