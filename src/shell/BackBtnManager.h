@@ -35,6 +35,7 @@ private:
 
     // The steps of a press. Those that answer a bool say whether they applied.
     static void ShowPopUpQuit();
+    static bool IsUninterruptible();
     bool HandlePanelInfo();
     bool HandleInGame() const;
     bool HandleUIChest();

@@ -32,7 +32,6 @@ public:
 
 private:
     void OnCreate() override;
-    void LoadMissions();
     void FinishLoading();
 
     bool isLoadingDone = false;

@@ -61,5 +61,4 @@ private:
     engine::Animator* monster = nullptr;
     Widgets portrail;
     Widgets landscape;
-    bool isShowLog = false;
 };

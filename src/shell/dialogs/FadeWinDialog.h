@@ -34,6 +34,8 @@ public:
 
 private:
     void OnCreate() override { ResetDialog(); }
+    void OnAppQuit() override { CreditRun(); }
+    void CreditRun();
     void PopStarsFrom(int first);
     static void AnimStar(engine::Object& target, int indexStar, engine::Action callback);
     void PresentChest();
@@ -47,4 +49,5 @@ private:
     engine::Animator* chestGift = nullptr;
     engine::Animator* chestOldGift = nullptr;
     engine::RoutineHandle m_opening;
+    bool m_resultIsDue = false;
 };

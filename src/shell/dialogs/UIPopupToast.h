@@ -24,9 +24,8 @@ public:
     void HideLoadingPopup();
 
 private:
-    UIPopup& ShownPopup();
-    engine::UIElement& LoadingPopup();
+    UIPopup* ShownPopup();
 
-    engine::Weak<UIPopup> popup;
+    engine::Weak<engine::UIElement> popup;
     engine::Weak<engine::UIElement> loadingPopup;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
 
     /// Clears the figures and offers the ad again.
     void StartInit();
-    /// Starts the count-up, credits the run's result and restarts the target.
+    /// Starts the count-up, credits the run's result and restarts the target; once for each `StartInit`.
     void InitScore();
     void UpdateScore(float score);
     void UpdateGold(float gold);
@@ -34,8 +35,12 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnAppQuit() override { InitScore(); }
+    void CountUp(int progress, int gold);
 
     bool canShowRate = false;
+    bool m_resultIsDue = false;
+    engine::Tween m_counting;
     engine::Object* frameTop_Portrail = nullptr;
     engine::Text* txtScore_Portrail = nullptr;
     engine::Text* txtGoldCollect_Portrail = nullptr;

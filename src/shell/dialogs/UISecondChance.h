@@ -23,6 +23,8 @@ public:
     /// Ends the run, with the finish notice or the result dialog.
     void Skip();
     void StopTimerSound();
+    /// However the dialog is closed, its countdown must not end a later run.
+    void StopCountDown() { hasVisibily = false; }
 
 private:
     void OnCreate() override;

@@ -44,8 +44,10 @@ public:
 
     static void Describe(engine::TypeInfo& type);
 
-    /// Silences everything, shows the pause menu and pauses the run; nothing while the finish notice runs.
+    /// Silences everything, shows the pause menu and pauses the run; nothing unless `CanPause`.
     void Pause();
+    /// A run is playing, and the finish notice has not begun.
+    bool CanPause() const;
     void ShowHelpDialog();
     /// Shows the icons of the starter items that the run has marked, and hides the others.
     void ShowIconBuff();
@@ -54,11 +56,9 @@ public:
     /// Whether the touch lies on or near a button whose pivot is the middle of its left edge.
     bool IsContainButton(const engine::Object& btn) const;
 
-    /// Shows the text, fades the screen, resets the run and calls `callback`. While one notice runs, another call only
-    /// changes its text.
+    /// Shows the text, fades the screen, resets the run and calls `callback`. Until `ResetAniMission`, another call
+    /// only changes the text: a second reset would wipe the run's result before it has been credited.
     void ShowNotify(engine::Action callback, const std::string& contentFinish);
-    /// From `ShowNotify` until it has reset the run.
-    bool IsNoticeRunning() const { return m_noticeRunning; }
     /// Takes the finish notice off the screen.
     void ResetAniMission();
 
@@ -75,6 +75,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SlideTargetOut();
     void FadeOut(engine::Action callback);
 
     engine::Object* progressBarPreview = nullptr;
@@ -86,7 +87,7 @@ private:
     engine::Object* finishAllTarget = nullptr;
     engine::Text* contentFinishText = nullptr;
     engine::Object* notHandlePause = nullptr;
-    bool m_noticeRunning = false;
+    bool m_noticeShown = false;
 
     engine::Object* startRoll = nullptr;
     engine::Object* endRoll = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Event.h"
 #include "foundation/core/Singleton.h"
-#include "missions/UIMissionTarget.h"
+#include "missions/targets/UIMissionTarget.h"
 
 namespace engine {
 class Button;

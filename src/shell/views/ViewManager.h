@@ -39,6 +39,8 @@ public:
         return FindView(viewIndex)->Owner().Require<T>();
     }
     bool IsVisible(ViewIndex viewIndex) const;
+    /// The current view is on its way out, and the next has not begun to appear.
+    bool IsSwitching() const { return currentView && !currentView->IsVisible(); }
     /// The view that last began to appear.
     engine::UIElement* CurrentView() const { return currentView; }
     /// The first of `uIButtons` on an object of that name, or null.
