@@ -11,7 +11,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/UIPopupToast.h"
 #include "shell/dialogs/UISecondChance.h"
-#include "shell/settings/UIRating.h"
+#include "shell/settings/RateDialog.h"
 #include "shell/views/IngameView.h"
 #include "shell/views/MainMenuView.h"
 #include "shell/views/ViewManager.h"
@@ -148,7 +148,7 @@ void BackBtnManager::HideDialog(int indexInLst) {
     const DialogIndex dialog = DialogManager::IndexOf(lstBack.at(indexInLst)->Name());
     if (dialog == DialogIndex::None) return;
     // Play is refused until the rating prompt has had an answer, so closing it counts as one.
-    if (dialog == DialogIndex::Rating) return dialogs.Find<UIRating>(dialog).LostRewardRate();
+    if (dialog == DialogIndex::Rating) return dialogs.Find<RateDialog>(dialog).LostRewardRate();
     dialogs.HideDialog(dialog, true);
-    if (dialog == DialogIndex::Fortune) MusicManager::instance()->RunSoundBG();
+    if (dialog == DialogIndex::Fortune) MusicManager::Instance()->RunSoundBG();
 }

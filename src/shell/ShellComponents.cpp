@@ -2,6 +2,10 @@
 
 #include "engine/scene/Registry.h"
 #include "shell/BackBtnManager.h"
+#include "shell/audio/MusicManager.h"
+#include "shell/audio/SFXManager.h"
+#include "shell/audio/SFXUIManager.h"
+#include "shell/audio/SoundSingle.h"
 #include "shell/boot/CameraControl.h"
 #include "shell/boot/LoaderManager.h"
 #include "shell/boot/UILoading.h"
@@ -15,6 +19,10 @@
 #include "shell/dialogs/UIPopup.h"
 #include "shell/dialogs/UIResult.h"
 #include "shell/dialogs/UISecondChance.h"
+#include "shell/settings/RateDialog.h"
+#include "shell/settings/UIBtnVolumn.h"
+#include "shell/settings/UISetting.h"
+#include "shell/settings/UIToogleController.h"
 #include "shell/views/IngameView.h"
 #include "shell/views/MainMenuView.h"
 #include "shell/views/ViewManager.h"
@@ -24,4 +32,6 @@ void AddShellComponents(engine::Registry& registry) {
     registry.Add<BackBtnManager, ViewManager, MainMenuView, IngameView>();
     registry.Add<DialogManager, FadeWinDialog, HelpDialog, IGMDialog, UIPopup, UIResult, UISecondChance>();
     registry.Add<CommonPopup, NotiFyQuestComplete, OneMoreChange>();
+    registry.Add<MusicManager, SFXManager, SFXUIManager, SoundSingle>();
+    registry.Add<RateDialog, UIBtnVolumn, UISetting, UIToogleController>();
 }

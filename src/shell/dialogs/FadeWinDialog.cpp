@@ -39,7 +39,7 @@ void FadeWinDialog::Describe(TypeInfo& type) {
 
 void FadeWinDialog::RunAnim() {
     m_resultIsDue = true;
-    MusicManager::instance()->StopSoundBonus();
+    MusicManager::Instance()->StopSoundBonus();
     if (currentTarget >= 1) PopStarsFrom(0);
     LocalStatisticsTracker::Instance()->Save();
 }
@@ -110,7 +110,7 @@ void FadeWinDialog::SwitchMainMenu() {
         MainMenuView::Instance()->StatusStarFrame(true);
         CreditRun();
         Gameplay::Instance()->ResetGame();
-        MusicManager::instance()->RunSoundBG();
+        MusicManager::Instance()->RunSoundBG();
         ViewManager::Instance()->SwitchView(ViewIndex::MainMenu);
     };
     DialogManager::Instance()->ShowDialog(DialogIndex::LoadingPopupNative, afterBreak, true);

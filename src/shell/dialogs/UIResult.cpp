@@ -123,7 +123,7 @@ void UIResult::PlayAgain() {
 }
 
 void UIResult::PlaySoundBG() {
-    MusicManager::instance()->RunSoundBG();
+    MusicManager::Instance()->RunSoundBG();
 }
 
 void UIResult::RebootMission() {

@@ -89,7 +89,7 @@ void UISecondChance::Revive() {
 void UISecondChance::Skip() {
     UiSound::Play("buttonClick");
     Close();
-    MusicManager::instance()->RunSoundResult();
+    MusicManager::Instance()->RunSoundResult();
 
     DialogManager& dialogs = *DialogManager::Instance();
     MissionInfo* target = MissionTargetManager::Instance()->CurrentMissionTarget();

@@ -78,7 +78,7 @@ bool IngameView::CanPause() const {
 void IngameView::Pause() {
     if (!CanPause()) return;
     Shared<Mixer>().SetPaused(true);
-    MusicManager::instance()->MuteAll();
+    MusicManager::Instance()->MuteAll();
     DialogManager::Instance()->ShowDialog(DialogIndex::IGM);
     Gameplay::Instance()->OnPauseGame(true);
 }
@@ -123,18 +123,18 @@ void IngameView::ShowNotify(Action callback, const std::string& contentFinish) {
     Tween::Scale(*finishAllTarget, 1, NOTICE_GROW_SECONDS)
         .SetEase(Ease::OutElastic)
         .OnComplete([this, callback = std::move(callback)] {
-            MusicManager::instance()->StopSoundBonus();
+            MusicManager::Instance()->StopSoundBonus();
             Tween::Delay(this, NOTICE_REST_SECONDS, [this, callback] { FadeOut(callback); });
         });
 }
 
 void IngameView::FadeOut(Action callback) {
-    MusicManager::instance()->StopSoundBonus();
+    MusicManager::Instance()->StopSoundBonus();
     Tween::To(this, fade->color.a, 1, NOTICE_FADE_SECONDS)
         .SetEase(Ease::InQuad)
         .OnComplete([callback = std::move(callback)] {
             Gameplay::Instance()->ResetGame();
-            MusicManager::instance()->MuteAll();
+            MusicManager::Instance()->MuteAll();
             if (callback) callback();
         });
 }

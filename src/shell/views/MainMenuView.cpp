@@ -125,7 +125,7 @@ void MainMenuView::Play() {
     Gameplay& gameplay = *Gameplay::Instance();
     gameplay.CheckStatusMissionProgress();
     for (const ZombieObject* zombie : gameplay.m_initZombieList) {
-        SFXManager::instance()->PlaySoundZombieInit(zombie->m_zoombieID);
+        SFXManager::Instance()->PlaySoundZombieInit(zombie->m_zoombieID);
     }
     if (gameplay.CheckBuffAndEnterGame()) return uiBuff->EnterGameWithBuff();
     ViewManager::Instance()->SwitchView(ViewIndex::InGame, false, [] { Gameplay::Instance()->PlayGame(); });
@@ -172,7 +172,7 @@ void MainMenuView::ShowDailyGift() {
 }
 
 void MainMenuView::ShowFortune() {
-    MusicManager::instance()->RunSoundFortune();
+    MusicManager::Instance()->RunSoundFortune();
     Dialogs().ShowDialog(DialogIndex::Fortune);
 }
 
