@@ -6,6 +6,7 @@
 #include "foundation/FoundationComponents.h"
 #include "missions/MissionsComponents.h"
 #include "run/RunComponents.h"
+#include "shell/ShellComponents.h"
 #include "shell/WidgetComponents.h"
 #include "shop/ShopComponents.h"
 #include "world/WorldComponents.h"
@@ -16,6 +17,7 @@ void AddGameComponents() {
     AddRunComponents(registry);
     AddWorldComponents(registry);
     AddBonusComponents(registry);
+    AddShellComponents(registry);
     AddWidgetComponents(registry);
     AddShopComponents(registry);
     AddMissionsComponents(registry);

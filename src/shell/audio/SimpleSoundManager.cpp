@@ -104,7 +104,8 @@ AudioSource* SimpleSoundManager::GetGameObjectOfClip(const AudioClip& clip, floa
 }
 
 void SimpleSoundManager::Record(AudioSource& source, const AudioClip& clip) {
-    m_ClipInfoList.push_back({&source, &clip, source.loop ? std::numeric_limits<double>::infinity() : Now() + clip.length});
+    m_ClipInfoList.push_back(
+        {&source, &clip, source.loop ? std::numeric_limits<double>::infinity() : Now() + clip.length});
 }
 
 template <class Predicate>

@@ -13,8 +13,8 @@ class AudioSource;
 struct AudioClip;
 }  // namespace engine
 
-/// Plays the sound table's events, on a pool of sources or on one shared source for short effects. It has one switch for
-/// the music and one for all else, and saves neither.
+/// Plays the sound table's events, on a pool of sources or on one shared source for short effects. It has one switch
+/// for the music and one for all else, and saves neither.
 class SimpleSoundManager : public Singleton_Template<SimpleSoundManager> {
 public:
     using SOUND_EVENT = GameDefine::SOUND_EVENT;
