@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"

@@ -198,7 +198,7 @@ void VehicleObject::FlipByGhostBlow(Object* ghost) {
     BeginWreck();
     dataBinding->RollOverGhost3 = true;
     CatchPassengers(&HumanObject::KillByGhostAndFlipCar, ghost);
-    SFXManager::instance()->PlaySound(TypeSound::Freeze_Vehile);
+    SFXManager::Instance()->PlaySound(TypeSound::Freeze_Vehile);
     ReportWreck();
 }
 
@@ -214,7 +214,7 @@ void VehicleObject::FlipByGiantZFlame() {
     Shared<EffectPool>().Spawn(*effExpCar, Owner().WorldPosition());
     dataBinding->RollOverMonster = true;
     CatchPassengers(&HumanObject::KillByGiantzFlame);
-    if (m_vehicleType == VehicleType::TANK) SFXManager::instance()->PlaySound(TypeSound::Flame_Tank_16);
+    if (m_vehicleType == VehicleType::TANK) SFXManager::Instance()->PlaySound(TypeSound::Flame_Tank_16);
     EndWreck(Class().flameSound, BonusType::GiantZ);
 }
 
