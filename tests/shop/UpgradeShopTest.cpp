@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/UIElement.h"
 #include "shop/ShopTest.h"

@@ -1,6 +1,7 @@
 #include "shop/boost/BoostControl.h"
 
 #include "engine/audio/UiSound.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
