@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 /// A small offer, laid out once under "portrait" and once under "landscape".
