@@ -1,12 +1,15 @@
 #include "playtest/GameCommands.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
 #include "foundation/util/EnumName.h"
 #include "playtest/Autopilot.h"
 #include "playtest/GameState.h"
+#include "playtest/Monkey.h"
 #include "run/Gameplay.h"
 #include "run/forms/FormSwitcher.h"
 
@@ -36,6 +39,9 @@ void AddGameCommands(Script& script, Driver& driver, std::ostream& out) {
     });
     script.Add("horde", [](Arguments& args) { GrowHorde(static_cast<int>(args.Number())); });
     script.Add("form", [](Arguments& args) { StartForm(args.Word()); });
+    script.Add("monkey", [&driver](Arguments& args) {
+        Monkey(driver, Random::Range(0, std::numeric_limits<int>::max())).Play(args.Number());
+    });
 
     const auto autopilot = std::make_shared<Autopilot>();
     autopilot->Attach(driver);

@@ -6,7 +6,7 @@
 #include "playtest/Driver.h"
 
 /// Plays at random: it presses buttons, taps and drags anywhere, hits the back key and leaves the app and returns. It
-/// never agrees to quit. It has its own random source, so the game's draws stay as the seed made them.
+/// never agrees to quit. The same seed gives the same game.
 class Monkey {
 public:
     /// The longest that it may go without a run beginning before the game counts as stuck, in seconds.
