@@ -1,0 +1,185 @@
+#include "ShellTest.h"
+#include "ads/AdsManager.h"
+#include "engine/ui/Image.h"
+#include "playtest/Monkey.h"
+
+using namespace engine;
+
+namespace {
+
+class RunEndingTest : public ShellTest {
+protected:
+    void SetUp() override {
+        UseLevel(Level(Flat(400)));
+        EnterMenu();
+        m_goldBefore = Player().gold();
+    }
+
+    int Earned() const { return Player().gold() - m_goldBefore; }
+
+    void ExpectMenuWith(int gold) {
+        UntilButton("btnRun");
+        EXPECT_EQ(Earned(), gold);
+        EXPECT_GT(Player().LastHighestBrain(), 0);
+        const int best = Player().LastHighestBrain();
+        EXPECT_TRUE(std::ranges::any_of(Driver::Texts(), [&](const Driver::Label& label) {
+            return label.path.ends_with("MainMenu/Frame/lblScore") && label.text == std::to_string(best);
+        }));
+
+        Launch();
+        EXPECT_EQ(Earned(), gold) << "after a restart";
+        EXPECT_EQ(Player().LastHighestBrain(), best);
+    }
+
+private:
+    int m_goldBefore = 0;
+};
+
+TEST_F(RunEndingTest, ASkippedSecondChanceCountsTheGoldUpAndPaysItOnce) {
+    BeginRun();
+    LoseHorde();
+    driver.Until("Second_Chance");
+    driver.Click("btn_skip");
+    WatchAd();
+    driver.Wait(1.2F);
+    EXPECT_TRUE(Driver::ShowsText("1,234"));
+    EXPECT_EQ(Earned(), RUN_GOLD);
+    driver.Click("btn_restart");
+    ExpectMenuWith(RUN_GOLD);
+}
+
+TEST_F(RunEndingTest, ARefusedAdLeavesTheCountdownRunningToTheResult) {
+    BeginRun();
+    LoseHorde();
+    driver.Until("Second_Chance");
+    AdsManager::Instance()->isTestNoFill = true;
+    driver.Click("btn_get");
+    driver.Wait(2.45F);
+    EXPECT_TRUE(Driver::ShowsText("No Internet Connection!"));
+    EXPECT_NEAR(World::Find("second_chance/Frame/progress_bar")->Require<Image>().fillAmount, 0.5F, 0.02F);
+    driver.Wait(2.4F);
+    EXPECT_TRUE(IsOpen(DialogIndex::Second_Chance));
+    driver.Until("Result", 0.5F);
+    driver.Frame();
+    EXPECT_EQ(Earned(), RUN_GOLD);
+}
+
+TEST_F(RunEndingTest, ARevivedRunGoesOnUnpausedAndHasNoThirdChance) {
+    BeginRun();
+    LoseHorde();
+    driver.Until("Second_Chance");
+    driver.Click("btn_get");
+    WatchAd();
+    driver.WaitFor([] { return run().CountZombie() > 0; }, "the drop");
+    driver.Wait(6);
+    EXPECT_TRUE(run().IsPlaying());
+    EXPECT_FALSE(IsOpen(DialogIndex::Result));
+
+    LoseHorde();
+    EXPECT_FALSE(IsOpen(DialogIndex::Second_Chance));
+    WatchAd();
+    driver.Click("btn_restart");
+    ExpectMenuWith(RUN_GOLD);
+}
+
+TEST_F(RunEndingTest, LeavingByThePauseMenuPaysAndTheResultsAdPaysOnce) {
+    BeginRun();
+    LeaveByPauseMenu();
+    WatchAd();
+    driver.Click("Result/portrait/MainFrame/FrameBot/btn_ads");
+    WatchAd();
+    driver.Until("Reward");
+    driver.Back();
+    EXPECT_THROW(driver.Click("FrameBot/btn_ads"), Error);
+    driver.Back();
+    ExpectMenuWith(RUN_GOLD + 25);
+}
+
+TEST_F(RunEndingTest, AResultThatIsClosedWhileItAppearsStillPays) {
+    AdsManager::Instance()->isTestNoFill = true;
+    BeginRun();
+    LeaveByPauseMenu();
+    DialogManager::Instance()->HideDialog(DialogIndex::Result, true);
+    ExpectMenuWith(RUN_GOLD);
+}
+
+TEST_F(RunEndingTest, StarsPayTheirRewardAndTheGoldAfterTheBreakAndBringTheNextTarget) {
+    int expected = 0;
+    for (const int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        BeginRun(stars);
+        const MissionInfo* played = &Target();
+        if (stars == 1) LeaveByPauseMenu();
+        if (stars == 2) LoseHorde();  // and the countdown runs out
+        driver.Until("FadeWin");
+        EXPECT_TRUE(Driver::ShowsText(stars == 3 ? "ALL TARGET HAS BEEN REACHED!"
+                                                 : fmt::format("YOU REACHED {} TARGET", stars)));
+        OpenChest();
+        driver.Click("btnClaim");
+        expected += stars * STAR_REWARD;
+        driver.Wait(3.8F);
+        EXPECT_EQ(Earned(), expected);
+        expected += RUN_GOLD;
+        UntilButton(stars == 3 ? "btn_rate" : "btnRun");
+        EXPECT_EQ(Earned(), expected);
+        EXPECT_NE(&Target(), played);
+    }
+    // The third finished target asks for a rating, and the back key is an answer that lets runs start again.
+    driver.Back();
+    EXPECT_FALSE(MainMenuView::Instance()->CanShowRate());
+    EXPECT_FALSE(Player().IsRate());
+    ExpectMenuWith(expected);
+}
+
+TEST_F(RunEndingTest, TheThirdStarUnderTheNoticeOfAQuitResetsOnce) {
+    for (const float delay : {0.1F, 1.5F}) {
+        const int before = Earned();
+        BeginRun(2);
+        LeaveByPauseMenu();
+        driver.Wait(delay);
+        MissionTargetManager::Instance()->DoMission(Target().target3);
+        OpenChest();
+        driver.Click("btnClaim");
+        UntilButton("btnRun");
+        EXPECT_EQ(Earned() - before, RUN_GOLD + 3 * STAR_REWARD) << delay;
+    }
+}
+
+TEST_F(RunEndingTest, HammeringOnEverythingNeitherLosesNorDoublesAWin) {
+    AdsManager::Instance()->isTestNoFill = true;
+    BeginRun(1);
+    LeaveByPauseMenu();
+    const MissionInfo* played = &Target();
+    while (&Target() == played && Time::RealNow() < 60) {
+        driver.Back();
+        app->SetFocused(false);
+        app->SetFocused(true);
+        driver.Tap({270, 520});  // the chest
+        ASSERT_FALSE(IsOpen(DialogIndex::IGM));
+    }
+    EXPECT_EQ(Earned(), RUN_GOLD + STAR_REWARD);
+}
+
+TEST_F(RunEndingTest, QuittingTheAppAtTheChestKeepsTheRunsGold) {
+    BeginRun(3);
+    driver.Until("FadeWin");
+    driver.Frame();
+    Launch();
+    EXPECT_EQ(Earned(), RUN_GOLD);
+}
+
+class MonkeyTest : public ShellTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyTest, RandomPlayNeverGetsStuck) {
+    EnterMenu();
+    Monkey monkey(driver, GetParam());
+    monkey.Play(Monkey::PATIENCE + 100);
+    EXPECT_GT(monkey.Runs(), 0);
+    EXPECT_FALSE(app->IsQuitRequested());
+    EXPECT_GE(Player().gold(), 0);
+    EXPECT_GE(Player().gem(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2));
+
+}  // namespace
