@@ -82,7 +82,7 @@ public:
 
 private:
     friend class AdMobAdapter;
-    friend class AdMobDisplayAds;
+    friend class AdMobDisplayAd;
     friend class AppLovinAdapter;
     friend class IronSourceAdapter;
 

@@ -9,13 +9,14 @@ void ActionQueue::Post(Action action) {
     m_waiting.push_back(std::move(action));
 }
 
-void ActionQueue::Run() {
+bool ActionQueue::Run() {
     std::vector<Action> due;
     {
         const std::scoped_lock lock(m_mutex);
         due.swap(m_waiting);
     }
     for (const Action& action : due) action();
+    return !due.empty();
 }
 
 ActionQueue& MainThread() {

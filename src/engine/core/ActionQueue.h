@@ -12,8 +12,8 @@ class ActionQueue {
 public:
     /// Safe on any thread.
     void Post(Action action);
-    /// Runs, in order and outside the lock, what was posted before this call.
-    void Run();
+    /// Runs, in order and outside the lock, what was posted before this call. False when that was nothing.
+    bool Run();
 
 private:
     std::mutex m_mutex;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 
@@ -14,6 +15,7 @@ constexpr size_t LARGEST_BODY = size_t{4} << 20U;
 constexpr long MAX_REDIRECTS = 5;
 
 struct Request {
+    RequestId id = 0;
     std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
     HttpResponse response;
     Completion completion;
@@ -41,9 +43,10 @@ public:
 
     bool IsBusy() const { return !m_requests.empty(); }
 
-    void Start(const std::string& url, const std::string* postBody, float timeout, Completion completion) {
+    RequestId Start(const std::string& url, const std::string* postBody, float timeout, Completion completion) {
         if (!m_multi) m_multi = curl_multi_init();
         Request& request = m_requests.emplace_back();
+        request.id = ++m_lastId;
         request.completion = std::move(completion);
         CURL* handle = request.handle.get();
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -59,6 +62,14 @@ public:
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &request.response.body);
         if (postBody) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
         curl_multi_add_handle(m_multi, handle);
+        return request.id;
+    }
+
+    void Abort(RequestId id) {
+        const auto request = std::ranges::find(m_requests, id, &Request::id);
+        if (request == m_requests.end()) return;
+        curl_multi_remove_handle(m_multi, request->handle.get());
+        m_requests.erase(request);
     }
 
     void Poll() {
@@ -85,18 +96,23 @@ public:
 private:
     CURLM* m_multi = nullptr;
     std::list<Request> m_requests;
+    RequestId m_lastId = 0;
 };
 
 }  // namespace
 
-void Get(const std::string& url, float timeout, Completion completion) {
-    Shared<Client>().Start(url, nullptr, timeout, std::move(completion));
+RequestId Get(const std::string& url, float timeout, Completion completion) {
+    return Shared<Client>().Start(url, nullptr, timeout, std::move(completion));
 }
 
-void PostForm(const std::string& url, const Form& form, float timeout, Completion completion) {
+RequestId PostForm(const std::string& url, const Form& form, float timeout, Completion completion) {
     std::string body;
     for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
-    Shared<Client>().Start(url, &body, timeout, std::move(completion));
+    return Shared<Client>().Start(url, &body, timeout, std::move(completion));
+}
+
+void Abort(RequestId request) {
+    Shared<Client>().Abort(request);
 }
 
 bool IsBusy() {

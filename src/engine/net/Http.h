@@ -22,10 +22,13 @@ namespace Http {
 
 using Completion = std::function<void(const HttpResponse&)>;
 using Form = std::vector<std::pair<std::string, std::string>>;
+using RequestId = int;
 
 /// A time-out of 0 seconds waits for ever.
-void Get(const std::string& url, float timeout, Completion completion);
-void PostForm(const std::string& url, const Form& form, float timeout, Completion completion);
+RequestId Get(const std::string& url, float timeout, Completion completion);
+RequestId PostForm(const std::string& url, const Form& form, float timeout, Completion completion);
+/// Drops a request that is under way; its completion never runs.
+void Abort(RequestId request);
 
 bool IsBusy();
 /// For the `App`.

@@ -14,9 +14,7 @@ public:
     void InitializeFirebase();
     bool IsAvailable() const { return firebase_dependencyStatus == platform::Firebase::DependencyStatus::Available; }
 
-    /// Lower case, with "_" for every blank: what the senders below make of an event's name.
-    static std::string Normalise(std::string name);
-
+    // These make an event's name lower case, with "_" for every blank.
     void sendTrackingFirebase(const std::string& sTrackingName);
     void sendTrackingFirebase(const std::string& sTrackingName, int iTrackingValue);
     void sendTrackingFirebase(const std::string& sTrackingName, const std::string& iTrackingValue);

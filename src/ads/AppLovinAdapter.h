@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "ads/AdsRecords.h"
+
+class AdsManager;
+
+/// The ad manager's side of AppLovin MAX. It keeps one interstitial and one rewarded ad loaded, which it treats alike,
+/// and offers its banner until IronSource has one.
+class AppLovinAdapter : public engine::Tracked {
+public:
+    /// None before `Applovin_Init`.
+    std::optional<AdsDisplayObj> APPLOVIN_INTER_OBJ;
+    std::optional<AdsDisplayObj> APPLOVIN_REWARD_OBJ;
+    std::optional<AdsDisplayObj> APPLOVIN_BANNER_OBJ;
+
+    explicit AppLovinAdapter(AdsManager& manager) : m_manager(manager) {}
+
+    void Applovin_Init();
+    /// The record of that format when it has an ad to show, else null. The banner always counts as having one.
+    AdsDisplayObj* ReadyRecord(AdsType type);
+    /// True when this network's banner is the current one; otherwise it is hidden.
+    bool Applovin_CheckShowBanner();
+
+private:
+    std::optional<AdsDisplayObj>& Record(AdsType type);
+    void OnInitialized();
+
+    // These take `INTER` or `REWARDED`.
+    void CreateFullScreenRecord(AdsType type, const char* adUnitSetting);
+    void InitializeFullScreenAds(AdsType type);
+    bool IsReady(AdsType type);
+    void Load(AdsType type);
+    void Show(AdsType type);
+    void OnHidden(AdsType type);
+
+    void Applovin_ShowBanner();
+    void Applovin_HideBanner();
+
+    AdsManager& m_manager;
+};
