@@ -47,7 +47,8 @@ void AdMobAdapter::Admob_Init() {
 }
 
 void AdMobAdapter::InitNativeAds() const {
-    const std::string adUnit = ADMOB_NATIVE_OBJ ? Zone(AdsType::NATIVE).front().placement : AdMobId("NATIVE_AD_UNIT_ID");
+    const std::string adUnit =
+        ADMOB_NATIVE_OBJ ? Zone(AdsType::NATIVE).front().placement : AdMobId("NATIVE_AD_UNIT_ID");
     CallJavaFunc("InitAds", {fmt::format("{}|{}|none|none|none|{}|{}|{}|{}|{}|{}", AdMobId("ADMOB_APP_ID"), adUnit,
                                          NATIVE_AD_WIDTH, NATIVE_AD_HEIGHT, NATIVE_AD_TOP, NATIVE_AD_LEFT,
                                          NATIVE_AD_TEXT_COLOR, NATIVE_AD_BUTTON_TEXT_COLOR)});

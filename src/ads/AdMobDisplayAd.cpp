@@ -63,9 +63,7 @@ void AdMobDisplayAd::Hide() {
 
 void AdMobDisplayAd::OnFullScreenSignal(Signal signal) {
     switch (signal) {
-        case Signal::Loaded:
-            OnLoaded();
-            break;
+        case Signal::Loaded: OnLoaded(); break;
         case Signal::FailedToLoad:
             m_isLoading = false;
             m_retry = m_manager.StartRoutine(m_manager.AfterReloadInterval([this] { Retry(); }));
@@ -74,17 +72,10 @@ void AdMobDisplayAd::OnFullScreenSignal(Signal signal) {
             m_manager.HoldGame();
             record.isLoaded = false;
             break;
-        case Signal::FailedToShow:
-            m_manager.StartRoutine(Admob_GiveReward(/*wasShown=*/false));
-            break;
-        case Signal::EarnedReward:
-            m_manager.isFinishedRewardVideo = true;
-            break;
-        case Signal::Closed:
-            OnClosed();
-            break;
-        case Signal::LeftApplication:
-            break;
+        case Signal::FailedToShow: m_manager.StartRoutine(Admob_GiveReward(/*wasShown=*/false)); break;
+        case Signal::EarnedReward: m_manager.isFinishedRewardVideo = true; break;
+        case Signal::Closed: OnClosed(); break;
+        case Signal::LeftApplication: break;
     }
 }
 

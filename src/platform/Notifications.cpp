@@ -42,9 +42,7 @@ private:
         return std::erase_if(m_pending.get_ref<Json::array_t&>(), hasId) > 0;
     }
 
-    void Save() const {
-        SaveFiles::Write(PENDING_FILE, m_pending.dump(2, ' ', false, Json::error_handler_t::replace));
-    }
+    void Save() const { SaveFiles::Write(PENDING_FILE, m_pending.dump(2, ' ', false, Json::error_handler_t::replace)); }
 
     Json m_pending;
 };

@@ -72,8 +72,8 @@ std::string RangeReply(const Board& ranked, std::int64_t from, std::int64_t to) 
     std::vector<std::string> records;
     for (auto place = std::max<std::int64_t>(from, 0); place < to && place < std::ssize(ranked); ++place) {
         const Player& player = ranked[place];
-        records.push_back(
-            fmt::format("{1}{0}{2}{0}{3}{0}{4}", FIELD_SEPARATOR, player.id, player.name, player.score, player.profile));
+        records.push_back(fmt::format("{1}{0}{2}{0}{3}{0}{4}", FIELD_SEPARATOR, player.id, player.name, player.score,
+                                      player.profile));
     }
     return Reply(0, 0, records);
 }

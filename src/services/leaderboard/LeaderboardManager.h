@@ -27,7 +27,8 @@ struct LEADERBOARDIDS {
 
 namespace LeaderboardManager {
 
-using ProfilesCallback = std::function<void(const std::vector<LeaderBoardUserData>& top, const LeaderBoardUserData& own)>;
+using ProfilesCallback =
+    std::function<void(const std::vector<LeaderBoardUserData>& top, const LeaderBoardUserData& own)>;
 
 /// The board that the operations below read. It is empty until its user fills it.
 platform::GamesService::ScorePage& lb();

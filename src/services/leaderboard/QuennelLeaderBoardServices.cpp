@@ -126,7 +126,8 @@ void QuennelLeaderBoardServices::SendScore(const std::string& leaderBoardId, con
                                            const std::string& score, const std::string& userName, bool isNewUser) {
     std::string query = Query(isNewUser ? "update" : "updatescore", leaderBoardId, userId) + "&user_score=" + score;
     if (isNewUser) query += NameField(userName) + "&user_params=" + LeaderboardReply::BLANK_PROFILE;
-    SendLogged(query, TIMEOUT, [this](bool isSuccess, const std::string& text) { OnHandleSubmitScoreDone(isSuccess, text); });
+    SendLogged(query, TIMEOUT,
+               [this](bool isSuccess, const std::string& text) { OnHandleSubmitScoreDone(isSuccess, text); });
 }
 
 void QuennelLeaderBoardServices::OnHandleSubmitScoreDone(bool isSuccess, const std::string& record) {
