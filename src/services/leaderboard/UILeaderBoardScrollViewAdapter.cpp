@@ -30,8 +30,8 @@ QuennelLeaderBoardServices& Client() {
     return *QuennelLeaderBoardServices::Instance();
 }
 
-TrackingData& Statistics() {
-    return LocalStatisticsTracker::Instance()->trackingData;
+PlayerData& Statistics() {
+    return LocalStatisticsTracker::Instance()->trackingData.playerData;
 }
 
 void HideLoadingPopup() {
