@@ -46,8 +46,9 @@ constexpr std::array FORMS{
 constexpr Rect BODY{{-0.25F, 0}, {0.25F, 0.55F}};
 /// A bomb's ball, about its map position.
 constexpr Rect BOMB{{-0.22F, 0}, {0.22F, 0.52F}};
-constexpr float COIN_REACH = 0.22F;
-constexpr float PICKUP_REACH = 0.4F;
+/// Less than they really have, to be sure of them.
+constexpr float COIN_REACH = 0.14F;
+constexpr float PICKUP_REACH = 0.15F;
 
 // In coins.
 constexpr float HUMAN_WORTH = 10;
