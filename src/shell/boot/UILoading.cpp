@@ -119,7 +119,8 @@ Routine UILoading::CountStages() {
             if (stage.counted || !stage.isDone()) continue;
             if (!stage.logLine.empty()) LoggerUtils::Log(stage.logLine);
             stage.counted = true;
-            loadingProgress = std::min(loadingProgress + stage.points, ALL_POINTS);
+            if (loadingProgress + stage.points > ALL_POINTS) continue;  // the final move has begun
+            loadingProgress += stage.points;
             co_await AwaitSymbolMove();
         }
         co_await EndOfFrame{};
