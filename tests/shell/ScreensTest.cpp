@@ -81,7 +81,8 @@ TEST_F(ScreensTest, OnlyTheLatestSwitchIsCarriedOutAndOneToTheCurrentViewIsNone)
 TEST_F(ScreensTest, TheBreakLastsFourSecondsWhateverIsPressed) {
     EnterMenu();
     bool isOver = false;
-    DialogManager::Instance()->ShowDialog(DialogIndex::LoadingPopupNative, [&] { isOver = true; }, true);
+    DialogManager::Instance()->ShowDialog(
+        DialogIndex::LoadingPopupNative, [&] { isOver = true; }, true);
     driver.Back();
     driver.Wait(3.9F);
     EXPECT_TRUE(IsOpen(DialogIndex::LoadingPopupNative) && !isOver);
@@ -117,7 +118,8 @@ TEST_F(ScreensTest, APopupAnswersAfterClosingAndStaysOutOfTheBackList) {
 TEST_F(ScreensTest, TheOlderPopupAnswersAndDestroysItself) {
     const Weak<Object> popup = &Template::Get("prefabs/CommonPopup").Instantiate();
     bool cancelled = false;
-    popup->Require<CommonPopup>().ShowOkCancelPopup("EGG", "Buy it?", [] { FAIL(); }, [&] { cancelled = true; });
+    popup->Require<CommonPopup>().ShowOkCancelPopup(
+        "EGG", "Buy it?", [] { FAIL(); }, [&] { cancelled = true; });
     driver.Click("btnCancel");
     EXPECT_TRUE(cancelled && !popup);
 }
@@ -198,13 +200,13 @@ TEST_F(ScreensTest, RatingPaysItsGemsAndIsNotAskedAgain) {
 
 TEST_F(BackKeyTest, ClosesEachOfTheMenusDialogsAndThenAsksToExit) {
     EnterMenu();
-    for (const auto& [button, dialog] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"btn_settings", "Setting"},
-             {"FrameBot/btn_shop", "Shop"},
-             {"btn_upgrade", "Shop"},
-             {"Offers/btn_spin", "Fortune"},
-             {"btn_daily_gift", "Daily_gift"},
-             {"btnInfoMission/well", "Mission_Info"}}) {
+    for (const auto& [button, dialog] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"btn_settings", "Setting"},
+                                                                    {"FrameBot/btn_shop", "Shop"},
+                                                                    {"btn_upgrade", "Shop"},
+                                                                    {"Offers/btn_spin", "Fortune"},
+                                                                    {"btn_daily_gift", "Daily_gift"},
+                                                                    {"btnInfoMission/well", "Mission_Info"}}) {
         SCOPED_TRACE(button);
         driver.Click(button);
         driver.Until(dialog);
