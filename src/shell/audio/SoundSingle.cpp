@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Fields.h"
 #include "foundation/player/LocalPlayerProfile.h"
 
@@ -12,6 +13,7 @@ void SoundSingle::Describe(engine::TypeInfo& type) {
     type.Choice("typeSound", &SoundSingle::typeSound, kinds).Field("id", &SoundSingle::id);
     type.Field("audioClip", &SoundSingle::audioClip).Field("volumn", &SoundSingle::volumn);
     type.Field("audioSource", &SoundSingle::audioSource);
+    type.Field("name", &SoundSingle::name).Field("icon", &SoundSingle::icon);
 }
 
 void SoundSingle::PlaySound() const {

@@ -8,12 +8,16 @@
 namespace engine {
 class AudioSource;
 struct AudioClip;
+struct Picture;
 }  // namespace engine
 
 /// One clip of `SFXManager`'s list, reached by its kind or by its id.
 class SoundSingle : public engine::Component {
 public:
     std::string id;
+    /// Only for whoever edits the list.
+    std::string name;
+    const engine::Picture* icon = nullptr;
     const engine::AudioClip* audioClip = nullptr;
     float volumn = 1;
     engine::AudioSource* audioSource = nullptr;

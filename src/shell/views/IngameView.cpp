@@ -35,6 +35,7 @@ void IngameView::Describe(TypeInfo& type) {
     Component::Describe(type);
     using Self = IngameView;
     type.Field("timeEndPreview", &Self::timeEndPreview).Field("barStarBtn", &Self::barStarBtn);
+    type.Field("barStarRect", &Self::barStarRect).Field("canvasIngame", &Self::canvasIngame);
     type.Field("barStar", &Self::barStar).Field("starLst", &Self::starLst).Field("iconChest", &Self::iconChest);
     type.Field("oldChest", &Self::oldChest).Field("goldChest", &Self::goldChest).Field("star", &Self::star);
     type.Field("rectProgress", &Self::rectProgress).Field("iconMission", &Self::iconMission);

@@ -23,7 +23,9 @@ public:
     // Widgets that the mission target manager drives.
     float timeEndPreview = 0;
     engine::Button* barStarBtn = nullptr;
+    engine::Object* barStarRect = nullptr;
     engine::Object* barStar = nullptr;
+    engine::Object* canvasIngame = nullptr;
     std::array<engine::Object*, 3> starLst{};
     engine::Image* iconChest = nullptr;
     const engine::Picture* oldChest = nullptr;
