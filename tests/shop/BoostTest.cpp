@@ -61,8 +61,8 @@ TEST_F(BoostTest, ItOutlastsARestartAndAQuitDuringLoadingAndShowsInTheRun) {
     const int left = Running()->time;
 
     Launch();
-    driver.Wait(0.5F);
-    ASSERT_TRUE(BoostControl::Existing()) << "the loading screen is up";
+    driver.WaitFor([] { return BoostControl::Existing(); }, "the set-up");
+    ASSERT_EQ(Scenes::Current(), "Loading");
     Launch();
     EXPECT_EQ(Player().TimeBoost(), left);
 

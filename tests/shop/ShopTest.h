@@ -49,6 +49,6 @@ protected:
     void WatchAd(bool toTheEnd = true) {
         driver.Until("AdCard");
         if (toTheEnd) driver.Wait(3.2F);
-        Tap("AdCard/Frame/btnClose");
+        Tap(toTheEnd ? "AdCard/Frame/btnClose" : "btnSkip");
     }
 };

@@ -107,8 +107,8 @@ TEST_F(UpgradeShopTest, ThePanelListsExactlyThePrerequisitesOfWhatIsNotOwned) {
         SCOPED_TRACE(c.cell);
         Select(c.cell);
         EXPECT_TRUE(IsPanelOpen());
-        EXPECT_EQ(TextOf("conditions/name0"), c.first);
-        EXPECT_EQ(TextOf("conditions/name1"), c.second);
+        EXPECT_EQ(TextOf("icon0/name0"), c.first);
+        EXPECT_EQ(TextOf("icon1/name1"), c.second);
     }
 }
 
