@@ -126,12 +126,15 @@ TEST_F(Obstacles, TwoRunnersInOneStepGetOneGroupOfCoins) {
         BombObject& bomb = Lay();
         expectOnce(bomb, [&] { lucky ? bomb.BuffTurnGold({}) : bomb.TurnIntoGold(); });
         VehicleObject& bus = Park(BUS);
+        driver.Wait(0.1F);
         expectOnce(bus, [&] { lucky ? bus.BuffTurnGold({}, Head()) : bus.TurnIntoGold(Head()); });
         MovingCar& racer = Race(20);
         expectOnce(racer, [&] { lucky ? racer.BuffTurnGold({}) : racer.TurnIntoGold(); });
     }
     EXPECT_EQ(Statistics().TotalDustBinGetInDay(), 2) << "the bus and the racer, by the golden touch alone";
     EXPECT_EQ(Statistics().TotalCarGetInDay(), 1) << "the bus once more";
+    driver.Wait(2);
+    EXPECT_EQ(run().CountZombie(), 9) << "the passengers of both buses";
 }
 
 TEST_F(Obstacles, AVehicleCountsEachRunnerOnceAndFlipsAtTheLast) {

@@ -80,6 +80,15 @@ TEST_F(ShippedLevels, EveryCoinLayoutIsWithinReachOfAJump) {
     }
 }
 
+TEST_F(ShippedLevels, AMissingOneIsReplacedByAGeneratedOne) {
+    for (const char* version : {"a", "b", "c"}) RemoveResource(NameOf(0, version) + ".json");
+    EnterMenu();
+    Play();
+    autopilot.SetEnabled(true);
+    driver.WaitFor([] { return !InUse<HoleObject>().empty(); }, "a generated hole");
+    EXPECT_EQ(run().realTunnelIdx(), 0);
+}
+
 class BrokenLevel : public WorldTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BrokenLevel, IsReplacedByAGeneratedOne) {

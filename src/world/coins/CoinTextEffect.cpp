@@ -14,6 +14,13 @@ constexpr float LEG_SECONDS = 0.5F;
 constexpr float SHRINK_SECONDS = 0.3F;
 constexpr float SHRUNK = 0.1F;
 
+/// In whole pixels.
+Tween MoveBy(Object& text, Vec2 offset) {
+    return Tween::Progress(&text, LEG_SECONDS, [&text, offset, from = text.position](float share) {
+        text.position = glm::round(from + offset * share);
+    });
+}
+
 }  // namespace
 
 void CoinTextEffect::Describe(TypeInfo& type) {
@@ -31,9 +38,8 @@ void CoinTextEffect::Drift() {
     Object& text = Owner();
     Tween::StopAll(&text);
     text.scale = Vec2{1};
-    const Vec2 turn = text.position + legs[0];
-    Tween::Move(text, turn, LEG_SECONDS).OnComplete([this, &text, turn] {
+    MoveBy(text, legs[0]).OnComplete([this, &text] {
         if (shrinks) Tween::Scale(text, SHRUNK, SHRINK_SECONDS);
-        Tween::Move(text, turn + legs[1], LEG_SECONDS).OnComplete([&text] { text.SetActive(false); });
+        MoveBy(text, legs[1]).OnComplete([&text] { text.SetActive(false); });
     });
 }

@@ -18,6 +18,9 @@ public:
     /// Takes it by magnet: it flies to where `playerPos` is now.
     void AbsorbByPlayer(engine::Object* playerPos);
 
+    /// Nothing to do: its spin plays by itself.
+    void InitAnim() {}
+
     int groupId() const { return m_groupId; }
     void SetGroupId(int value) { m_groupId = value; }
     bool HasGone() const { return m_hasGone; }

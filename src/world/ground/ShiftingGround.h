@@ -9,9 +9,6 @@ public:
     void Setup() override;
     void OnGameStep(float dtTime) override;
 
-    /// Neither waiting nor moving any more.
-    bool HasArrived() const { return !m_bStandby && !m_bMoving; }
-
 private:
     /// It sets off when it lies less than this far ahead of the head, in map units.
     virtual float StartDistance() const = 0;

@@ -17,8 +17,8 @@ namespace {
 
 /// Behind this map x the vehicle is no danger any more.
 constexpr float PASSED_X = -4;
-/// It sets off when the head is this far into its stretch, measured back from where it waits.
-constexpr float START_DEPTH = 0.5F;
+/// It sets off when the head is nearer than the length of its stretch, less this.
+constexpr float START_MARGIN = 0.5F;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void MovingCar::OnGameStep(float dtTime) {
     if (!m_bStandby) {
         SetMapPos({x - speed * dtTime, mapPos().y});
     } else if (const BasePlayerObject* head = run.GetHeadZombie();
-               head && x - head->mapPos().x < m_mapSize.x - START_DEPTH) {
+               head && x - head->mapPos().x < m_mapSize.x - START_MARGIN) {
         rigidbody2D()->velocity = {-speed * run.GameUnitScaled(), 0};
         m_bStandby = false;
         run.ShowWarningMovingCar();
