@@ -57,6 +57,21 @@ TEST_F(Ending, AHoleEndsTheRunAndTheUfoBringsHalfTheHordeBackOnce) {
     EXPECT_EQ(Result().GoldCollected, 9);
 }
 
+TEST_F(Ending, TheTouchThatAsksForTheAdDoesNotMakeTheRevivedHordeJump) {
+    StartRun(Level(Flat(60)), /*zombies=*/6);
+    LoseEveryone();
+    driver.Until("Second_Chance");
+    driver.Click("btn_get");
+    driver.Until("AdCard");
+    driver.Wait(3.2F);
+    driver.Click("AdCard/Frame/btnClose");
+    driver.WaitFor([] { return run().CountZombie() == 3; }, "the drop");
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Frame();
+        ASSERT_TRUE(std::ranges::none_of(World::FindAll<BasePlayerObject>(), &BasePlayerObject::isJumping));
+    }
+}
+
 TEST_F(Ending, TheBirdsAddTheirBrainsToTheResult) {
     StartRun(Level(Flat(40)), /*zombies=*/3);
     Player().ownedEggs()[1] = 2;

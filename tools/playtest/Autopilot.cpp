@@ -109,12 +109,17 @@ void Autopilot::Survey(const Gameplay& run, const FormTraits& form) {
     const std::vector<BaseObject*>& objects = run.Parts().scroll.m_activeObjects;
     m_headX = head.mapPos().x;
     m_hordeLength = 0;
+    float followerLag = 0;
     for (const BaseObject* object : objects) {
-        if (object->Owner().tag == "Player") m_hordeLength = std::max(m_hordeLength, m_headX - object->mapPos().x);
+        const auto* member = dynamic_cast<const ZombieObject*>(object);
+        if (!member || member == &head) continue;
+        // A member jumps as late as its slot says, also when it is not as far behind as that.
+        const float behind = m_headX - member->mapPos().x;
+        m_hordeLength = std::max(m_hordeLength, behind);
+        followerLag =
+            std::max(followerLag, static_cast<float>(member->alignIdx()) * GameDefines::ZOMBIE_ALIGN_DIST - behind);
     }
-    const auto* member = dynamic_cast<const ZombieObject*>(&head);
-    const int headSlot = member && run.CountZombie() > 1 ? member->alignIdx() : 0;
-    m_planner.Begin(run.GetCurrenMoveXSpeed(), form.arc, static_cast<float>(headSlot) * GameDefines::ZOMBIE_ALIGN_DIST);
+    m_planner.Begin(run.GetCurrenMoveXSpeed(), form.arc, followerLag);
     SurveyTerrain(run);
     for (const BaseObject* object : objects) {
         if (object->Owner().IsActive()) SurveyObject(*object, run, form);

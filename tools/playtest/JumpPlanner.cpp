@@ -25,6 +25,7 @@ constexpr float DEATH = -10000;
 constexpr float JUMP_COST = 0.3F;
 constexpr float EDGE_COST = 60;
 constexpr float CUT_SHORT_COST = 100;
+constexpr float FOLLOWERS_COST = 80;
 constexpr float NEAR_MISS_COST = 400;
 
 /// The later the better: something may yet turn up.
@@ -131,6 +132,12 @@ float JumpPlanner::RunOn(int from) const {
     return Fly(from, 0) - (FloorAt(from + 1) == NO_FLOOR ? EDGE_COST : 0);
 }
 
+bool JumpPlanner::LosesFollowers(int from, int holdFrames) const {
+    if (m_followerLag < EDGE_MARGIN / 2) return false;
+    const int late = std::min(from + SliceAt(m_followerLag), HORIZON - 1);
+    return FloorAt(late) != FloorAt(from) || Fly(late, holdFrames) < DEATH / 2;
+}
+
 JumpPlanner::Plan JumpPlanner::Solve() {
     // What stands on the very edge now can still jump.
     for (int i = 1; i <= LATENCY; ++i) m_slices[i].floor = std::max(FloorAt(i), FloorAt(i - 1));
@@ -139,9 +146,10 @@ JumpPlanner::Plan JumpPlanner::Solve() {
         slice.hold = 0;
         if (slice.floor == NO_FLOOR) continue;
         slice.best = RunOn(i);
-        const float takeOffCost = JUMP_COST + EdgeCost(i, EDGE_MARGIN / 2 + m_followerLag);
+        const float takeOffCost = JUMP_COST + EdgeCost(i, EDGE_MARGIN / 2);
         for (const int hold : HOLDS) {
-            const float worth = Fly(i, hold) - takeOffCost;
+            float worth = Fly(i, hold) - takeOffCost;
+            if (worth > slice.best && LosesFollowers(i, hold)) worth -= FOLLOWERS_COST;
             if (worth <= slice.best) continue;
             slice.best = worth;
             slice.hold = hold;

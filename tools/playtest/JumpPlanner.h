@@ -60,6 +60,7 @@ private:
     float RunOn(int from) const;
     /// With a hold of 0 it is the fall from a ledge.
     float Fly(int from, int holdFrames) const;
+    bool LosesFollowers(int from, int holdFrames) const;
     float Rise(int frames, int holdFrames) const;
     /// The cost of standing where the floor is not the same up to `reach` ahead; or behind, when that is negative.
     float EdgeCost(int slice, float reach) const;

@@ -119,10 +119,9 @@ void GameStep::TriggerLargeHordeMissions(int zombies) {
 }
 
 void GameStep::ReadTouch() {
-    const std::optional<Touch> touch = Input::GetTouch();
-    if (!touch) return;
-    if (touch->phase == Touch::Phase::Began) OnTapDown();
-    if (touch->phase == Touch::Phase::Ended) OnTapUp();
+    if (const auto touch = Input::GetTouch(); touch && touch->phase == Touch::Phase::Began) OnTapDown();
+    // The release that opens an ad is captured by it, but must still let go of the jump.
+    if (const auto touch = Input::GetRawTouch(); touch && touch->phase == Touch::Phase::Ended) OnTapUp();
 }
 
 void GameStep::OnTapDown() {
