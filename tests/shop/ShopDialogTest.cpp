@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,53 @@ TEST_F(ShopDialogTest, OnlyAnAdThatIsSeenToItsEndPays) {
     driver.Until("Reward");
     driver.Back();
     EXPECT_EQ(Player().gold(), 75);
+}
+
+TEST_F(ShopDialogTest, WhateverIsTappedTwiceScrolledOrEscapedAllThatIsOwnedWasPaidOnce) {
+    constexpr int GOLD = 9000;
+    constexpr int GEMS = 120;
+    OpenShop("upgrades", GOLD, GEMS);
+    UserData before = Player();
+    for (int move = 0; move < 1500; ++move) {
+        if (IsShown(DialogIndex::Trigger_Token)) driver.Back();
+        if (!IsShown(DialogIndex::Shop)) {
+            driver.UntilGone("Shop");
+            Tap("btn_shop");
+        }
+        std::vector<Driver::Target> buttons = Driver::Buttons();
+        // These lead to ads and the wheel, which pay.
+        std::erase_if(buttons, [](const Driver::Target& button) {
+            return button.path.find("/Flatform/") != std::string::npos || button.path.ends_with("btn_spin");
+        });
+        const int kind = Random::Range(0, 20);
+        if (kind == 0) {
+            driver.Back();
+        } else if (kind < 4) {
+            driver.Drag({270, 600}, {270, Random::Range(400.0F, 760.0F)});
+        } else if (!buttons.empty()) {
+            const Vec2 point = buttons[Random::Range(0, static_cast<int>(buttons.size()))].point;
+            for (int tap = 0; tap <= kind % 2 && !IsShown(DialogIndex::Trigger_Token); ++tap) driver.Tap(point);
+        }
+        driver.Wait(Random::Range(0.0F, 0.3F));
+    }
+
+    std::map<std::string, int> worth;
+    const auto count = [&](std::string_view group, const std::vector<bool>& had, const std::vector<bool>& has) {
+        EXPECT_NE(had, has) << "nothing was bought from " << group;
+        for (size_t i = 0; i < has.size(); ++i) {
+            if (!has[i] || had[i]) continue;
+            for (const CataloguePrice& price : ShopCatalogue::FindGroup(group)->items.at(i).prices) {
+                worth[price.currency] += price.amount;
+            }
+        }
+    };
+    count(ShopCatalogue::UPGRADES, before.boughtSkillUpgrades(), Player().boughtSkillUpgrades());
+    count(ShopCatalogue::HATS, before.ownedHats(), Player().ownedHats());
+    count(ShopCatalogue::THEMES, before.ownThemes(), Player().ownThemes());
+    EXPECT_EQ(Player().gold(), GOLD - worth["coins"]);
+    EXPECT_EQ(Player().gem(), GEMS - worth["token"]);
+    EXPECT_GE(std::min(Player().gold(), Player().gem()), 0);
+    EXPECT_EQ(Counted().numberOfEquippedHat, std::ranges::count(Player().equippedHats(), true));
 }
 
 TEST_F(ShopDialogTest, ABalanceLabelTakesEachChangeAtTheHeightOfItsPulse) {
