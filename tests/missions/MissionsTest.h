@@ -42,7 +42,7 @@ protected:
         driver.Click(button);
         driver.Until("PopUp");
         EXPECT_TRUE(Driver::ShowsText("No Internet Connection!"));
-        driver.Click("btnOK");
+        driver.Click("btn_confirm");
         driver.UntilGone("PopUp");
         AdsManager::Instance()->isTestNoFill = false;
     }
