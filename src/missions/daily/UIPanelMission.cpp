@@ -7,6 +7,7 @@
 #include "missions/daily/SlotMission.h"
 #include "missions/rewards/UIChest.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/views/MainMenuView.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ void UIPanelMission::Init() {
     bigReward_Progress = &Owner().At("panel_big_reward/panel_progress");
     bigReward_Progress_Img = &bigReward_Progress->At<Image>("progress_bar");
     progressLb = bigReward_Progress->GetInChildren<Text>();
+    iconNotify = MainMenuView::Instance()->iconNotify;
     listSlotMission = Owner().ChildAt(0).GetAllInChildren<SlotMission>();
     bigReward_Claim->Require<Button>().onClick.Add(this, &UIPanelMission::ClaimBigReward);
     Owner().At<Button>("btn_cancel").onClick.Add(CloseDialog);

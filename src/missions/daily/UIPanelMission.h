@@ -17,6 +17,9 @@ public:
     /// Every slot is done and today's chest is still to be taken.
     bool bigRewardAvailable = false;
 
+    /// The menu's notice icon; nothing lights it.
+    engine::Object* iconNotify = nullptr;
+
     /// Finds the widgets; the slots are those under the first child. Once.
     void Init();
     void CreateAndReloadMission();

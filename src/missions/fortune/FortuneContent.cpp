@@ -5,8 +5,10 @@
 
 void FortuneContent::Describe(engine::TypeInfo& type) {
     Component::Describe(type);
-    type.Field("fortuneRewards", &FortuneContent::fortuneRewards)
-        .Field("spinObjectBtn", &FortuneContent::spinObjectBtn);
+    using Self = FortuneContent;
+    type.Field("fortuneRewards", &Self::fortuneRewards).Field("spinObjectBtn", &Self::spinObjectBtn);
+    type.Field("itemsFortune_Landscape", &Self::itemsFortune_Landscape);
+    type.Field("itemsFortune_Portrail", &Self::itemsFortune_Portrail).Field("cost", &Self::cost);
 }
 
 void FortuneContent::InitItemFortune(const Labels& itemsFortune) const {

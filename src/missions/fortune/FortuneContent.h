@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "missions/rewards/FortuneReward.h"
@@ -19,6 +20,10 @@ public:
     std::array<FortuneReward, SECTORS> fortuneRewards;
     /// For the tutorial to point at.
     engine::Object* spinObjectBtn = nullptr;
+    // A template may set these; the spin goes by the labels of `FortuneDialog` and the cost of `LuckySpin`.
+    std::vector<engine::Text*> itemsFortune_Landscape;
+    std::vector<engine::Text*> itemsFortune_Portrail;
+    int cost = 0;
 
     static void Describe(engine::TypeInfo& type);
 

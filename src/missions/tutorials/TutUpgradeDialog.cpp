@@ -16,6 +16,8 @@ void TutUpgrade0::OnEnter() {
 }
 
 void TutUpgrade2::OnEnter() {
+    // The list clears the flag when it is first opened, which may have been just now.
+    UIUpgradeShopScrollViewAdapter::hasInTut() = true;
     uiShop().FreezeScrollRectUpgrade(false);
     PressStep::OnEnter();
 }
