@@ -13,6 +13,10 @@ struct QuestDetail {
     int setTypeValue = 0;  ///< How it counts: a QuestTypeValue.
 
     bool IsDone() const { return process >= maxProcess; }
+    /// Finishes this quest and the one in slot `i`, and marks the quests for writing.
+    void DoneQuest(int i);
+    /// 0 until it is done.
+    int GetExpWhenDone() const;
 
     void Describe(JsonRecord& json);
 };
