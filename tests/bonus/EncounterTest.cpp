@@ -98,7 +98,7 @@ constexpr Encounters TABLE[] = {
 class EncounterTest : public HordeTest, public testing::WithParamInterface<BonusType> {
 protected:
     void Meet(const Encounters& row, int level) {
-        constexpr int HOLE_COLUMN = 12;
+        constexpr int HOLE_COLUMN = 14;
         constexpr int HOLE_WIDTH = 7;
         const bool isHole = row.thing == Hole;
         Begin(HORDE, row.form, level, isHole ? Flat(HOLE_COLUMN) + std::string(HOLE_WIDTH, ' ') + Flat(90) : Flat(120));
@@ -107,14 +107,14 @@ protected:
         driver.Wait(1.2F);
         const int countedBefore = Counted(row);
 
-        const float goal = isHole ? HOLE_COLUMN + HOLE_WIDTH + 3 : Column() + 9;
+        const float goal = Distance() + (isHole ? HOLE_COLUMN + HOLE_WIDTH + 3 - Column() : 9);
         const engine::Collider* body = isHole ? nullptr : Place(row.thing).Owner().Get<engine::Collider>();
         Fate fate = Stays;
         driver.WaitFor(
             [&] {
                 if (body && !body->IsRunning() && fate == Stays)
                     fate = engine::World::Find<DiamondObject>() ? Coins : Gone;
-                return Column() > goal || run().CountZombie() == 0;
+                return Distance() > goal || run().CountZombie() == 0;
             },
             "getting past or dying");
 

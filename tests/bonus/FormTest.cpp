@@ -31,9 +31,9 @@ protected:
              {Sound::wavelornSound, Sound::fireGiantSound, Sound::riderExistSound, Sound::GaintMovingSound}) {
             EXPECT_FALSE(IsLooping(loop)) << EnumName(loop);
         }
-        const float before = Column();
+        const float before = Distance();
         driver.Wait(1);
-        EXPECT_NEAR(Column() - before, speed, 0.1F);
+        EXPECT_NEAR(Distance() - before, speed, 0.1F);
     }
 };
 
@@ -44,18 +44,18 @@ TEST_F(FormTest, EachBeginsWithItsShowAndHandsTheHordeBack) {
         const float speed = run().GetCurrenMoveXSpeed();
         TakePickup(form);
         driver.Frame();
-        const float start = Column();
+        const float start = Distance();
         driver.Wait(1.5F);
-        EXPECT_EQ(Column(), start);
+        EXPECT_EQ(Distance(), start);
         EXPECT_EQ(Head().Type(), form);
         EXPECT_EQ(run().CountZombie(), 12);
         const auto portraits = UIElement::Find("Transform")->Owner().At("portrait/effect").Children();
         EXPECT_EQ(std::ranges::count_if(portraits, &Object::IsActive), 1);
 
         driver.Wait(2);
-        const float before = Column();
+        const float before = Distance();
         driver.Wait(1);
-        EXPECT_NEAR(Column() - before, form == Wavelorn ? speed * 0.8F : speed + (form == RiderZ ? 2 : 0), 0.1F);
+        EXPECT_NEAR(Distance() - before, form == Wavelorn ? speed * 0.8F : speed + (form == RiderZ ? 2 : 0), 0.1F);
         driver.WaitFor([] { return run().currentBonusType() == None; }, "the end of the form");
         driver.Wait(1);
         ExpectPlainHorde(12, speed);

@@ -38,7 +38,7 @@ TEST_F(HordeTest, FollowersRepeatTheHeadsJumpOnTheSameSpot) {
         const auto members = Members();
         const HandlerId watch = driver.beforeFrame.Add([&] {
             for (const ZombieObject* member : members) {
-                if (member->isJumping()) takeOffs.try_emplace(member, Column() + member->mapPos().x);
+                if (member->isJumping()) takeOffs.try_emplace(member, Distance() + member->mapPos().x);
                 peaks[member] = std::max(peaks[member], member->mapPos().y);
             }
         });
@@ -67,9 +67,9 @@ TEST_F(HordeTest, TheStreetNeverHaltsAndNobodySinksWhileHumansAreCaught) {
     Begin(20);
     for (const float x : {2.0F, 2.6F, 3.2F, 6.0F}) PlaceHuman(x);
     for (int frame = 0; frame < 240; ++frame) {
-        const float before = Column();
+        const float before = Distance();
         driver.Frame();
-        ASSERT_NEAR(Column() - before, run().GetCurrenMoveXSpeed() * run().dtGameTime(), 0.002F) << frame;
+        ASSERT_NEAR(Distance() - before, run().GetCurrenMoveXSpeed() * run().dtGameTime(), 0.002F) << frame;
         ASSERT_NEAR(Head().mapPos().y, 0, 0.01F) << frame;
     }
     EXPECT_EQ(run().CountZombie(), 24);
@@ -77,12 +77,12 @@ TEST_F(HordeTest, TheStreetNeverHaltsAndNobodySinksWhileHumansAreCaught) {
 
 TEST_F(HordeTest, ABlockedHordeCanJumpFreeAndKeepsOneLeader) {
     Begin(3);
-    const float wall = Column() + 2;
+    const float wall = Distance() + 2;
     PlaceParked(2, TANK_ID);
     driver.Wait(1.2F);
-    EXPECT_LT(Column(), wall);
+    EXPECT_LT(Distance(), wall);
     Jump(0.6F);
-    EXPECT_TRUE(RunTo(wall + 6));
+    driver.WaitFor([&] { return Distance() > wall + 6; }, "getting past", 5);
     EXPECT_EQ(run().CountZombie(), 3);
     EXPECT_TRUE(Head().isLeader);
     EXPECT_EQ(std::ranges::count(Members(), true, &ZombieObject::isLeader), 1);

@@ -24,12 +24,9 @@ protected:
     /// Leaves the run that is under way, if any, and starts one whose members have all reached their places.
     void Begin(int zombies, BonusType form = BonusType::None, int level = 0, const std::string& ground = Flat(120),
                int zoneStep = 0) {
-        if (Gameplay::Instance()) {
-            driver.Release();
-            run().OnQuit();
-            driver.Wait(1);
-        }
+        if (Gameplay::Instance()) driver.Release();
         StartRun(Level(ground), zombies, zoneStep);
+        if (ground != Flat(static_cast<int>(ground.size()))) RunTo(0);
         if (form != BonusType::None) {
             Upgrade(form, level);
             TakePickup(form);
@@ -85,6 +82,7 @@ protected:
         return car;
     }
 
+    static float Distance() { return run().mapWeight(); }
     void Press() { driver.Press({270, 600}); }
 
     static BasePlayerObject& Head() { return *run().GetHeadZombie(); }
