@@ -25,6 +25,7 @@
 #include "bonus/wave/WavelornController.h"
 #include "bonus/wave/WavelornObject.h"
 #include "engine/scene/Registry.h"
+#include "run/horde/CrowdRow.h"
 #include "run/horde/TriggerMonster.h"
 
 void AddBonusComponents(engine::Registry& registry) {
@@ -32,7 +33,7 @@ void AddBonusComponents(engine::Registry& registry) {
                  DataBindingMonster, DataBindingNinja, DataBindingRider, DataBindingVehicle>();
     registry.Add<EventHuman, EventVehicle, CarriedEffect, BonusObject, UIBonusEffectPanelController>();
 
-    registry.Add<ZombieController, ZombieObject, EventMonster, TriggerMonster>();
+    registry.Add<ZombieController, ZombieObject, CrowdRow, EventMonster, TriggerMonster>();
     registry.Add<WavelornController, WavelornObject>();
     registry.Add<NinjaController, NinjaObject, EventNinja, Ninja_Lv1_Trigger, Shuriken_Trigger>();
     registry.Add<GiantZController, GiantZObject, EventDragon, GiantZ_Lv1_Flame, GiantZLaze>();

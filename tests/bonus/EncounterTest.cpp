@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Thing { Human, Car, Tank, Racer, Bomb, Hole };
+enum class Thing { Human, Bin, Car, Tank, Racer, Bomb, Hole };
 enum class Fate { Stays, Gone, Coins };
 
 constexpr int HORDE = 5;
@@ -27,7 +27,7 @@ using enum BonusType;
 using enum Thing;
 using enum Fate;
 
-// Five members flip a car, which takes four, but not a tank.
+// Five members flip a car, which takes four, but not a tank. Balloons do not close up to push.
 constexpr Encounters TABLE[] = {
     {None, 0, 0, Human, Gone, 0, 1},
     {None, 0, 0, Car, Gone, 0, 1},
@@ -75,7 +75,7 @@ constexpr Encounters TABLE[] = {
     {Quarterback, 0, 3, Hole, Stays, HORDE, 0},
 
     {Balloons, 0, 3, Human, Gone, 0, 0},
-    {Balloons, 0, 3, Car, Gone, 0, 1},
+    {Balloons, 0, 3, Bin, Gone, 0, 1},
     {Balloons, 0, 3, Tank, Stays, HORDE, 0},
     {Balloons, 0, 3, Racer, Gone, 1, 1},
     {Balloons, 0, 3, Bomb, Gone, 1, 1},
@@ -130,6 +130,7 @@ private:
         constexpr float AHEAD = 5;
         switch (thing) {
             case Human: return PlaceHuman(AHEAD);
+            case Bin: return PlaceParked(AHEAD, BIN_ID);
             case Car: return PlaceParked(AHEAD, CAR_ID);
             case Tank: return PlaceParked(AHEAD, TANK_ID);
             case Racer: return PlaceRacer(AHEAD);
@@ -138,8 +139,9 @@ private:
     }
 
     static int HumansIn(Thing thing) {
-        if (thing != Car && thing != Tank) return thing == Human ? 1 : 0;
-        return static_cast<int>(GameDefines::VEHICLE_PEOPLE_SIT_MAP[thing == Car ? CAR_ID : TANK_ID].size());
+        if (thing != Bin && thing != Car && thing != Tank) return thing == Human ? 1 : 0;
+        const int id = thing == Bin ? BIN_ID : (thing == Car ? CAR_ID : TANK_ID);
+        return static_cast<int>(GameDefines::VEHICLE_PEOPLE_SIT_MAP[id].size());
     }
 
     static int Counted(const Encounters& row) {

@@ -75,6 +75,18 @@ TEST_F(HordeTest, TheStreetNeverHaltsAndNobodySinksWhileHumansAreCaught) {
     EXPECT_EQ(run().CountZombie(), 24);
 }
 
+TEST_F(HordeTest, NobodyTripsWhereTheStreetIsJoinedOrStaysSunkAfterALanding) {
+    for (const int zoneStep : {0, 12}) {
+        StartRun(Level(Flat(30)), 20, zoneStep);
+        Jump(0.5F);
+        driver.Wait(1.5F);
+        for (int frame = 0; frame < 600; ++frame) {
+            driver.Frame();
+            for (const ZombieObject* member : Members()) ASSERT_NEAR(member->mapPos().y, 0, 0.025F) << frame;
+        }
+    }
+}
+
 TEST_F(HordeTest, ABlockedHordeCanJumpFreeAndKeepsOneLeader) {
     Begin(3);
     const float wall = Distance() + 2;

@@ -18,6 +18,7 @@
 /// A `RunTest` that puts things in the horde's way by hand, and can give the horde any form at any level.
 class HordeTest : public RunTest {
 protected:
+    static constexpr int BIN_ID = 0;
     static constexpr int CAR_ID = 2;
     static constexpr int TANK_ID = 5;
 

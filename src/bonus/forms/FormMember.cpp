@@ -11,6 +11,7 @@
 using namespace engine;
 
 void FormMember::OnGameStep(float dtTime) {
+    LetGoOfCar();
     BasePlayerObject::OnGameStep(dtTime);  // NOLINT(bugprone-parent-virtual-call)
     KillOutBound();
 }
@@ -18,6 +19,7 @@ void FormMember::OnGameStep(float dtTime) {
 void FormMember::TouchParked(VehicleObject& vehicle, const Encounter& how) {
     if (how.roof) vehicle.SignalHasAnythingOnRoof();
     if (!how.front) return;
+    collisionCar = &vehicle;
     vehicle.destroyByBonus = Type();
     if (vehicle.OnHit(unitId(), nullptr)) Outcomes::CountFlip(vehicle, Type());
 }

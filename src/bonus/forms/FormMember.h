@@ -6,8 +6,8 @@
 
 class DataBinding;
 
-/// What the members of the forms share, and the plain zombie does not: they move on while they die, keep no link to
-/// the vehicle that they push, and catch and flip in their form's name.
+/// What the members of the forms share, and the plain zombie does not: they move on while they die, and
+/// catch and flip in their form's name.
 class FormMember : public ZombieObject {
 public:
     void OnGameStep(float dtTime) override;
@@ -19,7 +19,7 @@ protected:
 
     void TouchGround(BaseObject* ground, const Encounter& how) override { BasePlayerObject::TouchGround(ground, how); }
     void TouchHuman(HumanObject& human) override { BasePlayerObject::TouchHuman(human); }
-    /// From the front it is one push.
+    /// From the front it is one push, and the others close up to add theirs.
     void TouchParked(VehicleObject& vehicle, const Encounter& how) override;
 
     /// Shows `radar` only from that upgrade level on.

@@ -51,6 +51,12 @@ bool IsHeadOn(Met kind, Vec2 normal) {
     return (kind == Met::Parked || kind == Met::Racing) && normal.x < LEVEL;
 }
 
+/// Where two pieces of street meet, the rounded corner of the second kicks a runner up and slows it.
+bool IsTripping(float mapY, float rise) {
+    constexpr float ON_A_LANE = 0.01F;
+    return rise > 0 && rise < HOP_RISE * Unit() && std::abs(std::remainder(mapY, GameDefines::HEIGHT_PAD)) < ON_A_LANE;
+}
+
 }  // namespace
 
 RigidBody& BasePlayerObject::rigidbody2D() {
@@ -76,6 +82,10 @@ float BasePlayerObject::RunSpeed() {
 
 void BasePlayerObject::OnGameStep(float dtTime) {
     FollowArc(dtTime);
+    if (!m_bJumping && IsTripping(m_mapPos.y, rigidbody2D().velocity.y)) {
+        rigidbody2D().velocity.y = 0;
+        KeepPace();
+    }
     MoveByVelocity(dtTime);
 }
 
@@ -219,11 +229,25 @@ void BasePlayerObject::OnContactBegin(const Contact& contact) {
                             .normal = contact.normal};
         Touch(kind, contact.other.Owner(), target, how);
         if (IsRunning() && LandsOnContact()) Land(target, how);
+        if (kind == Met::Ground && target && !m_bJumping) StepOnto(*target, contact.normal);
     }
     // The physics has stopped it against something that is now gone, and the whole street would stand for a frame.
-    if (IsRunning() && !contact.other.IsRunning()) {
-        rigidbody2D().velocity.x = std::max(rigidbody2D().velocity.x, m_wantedSpeedX);
-    }
+    if (IsRunning() && !contact.other.IsRunning()) KeepPace();
+}
+
+void BasePlayerObject::KeepPace() {
+    rigidbody2D().velocity.x = std::max(rigidbody2D().velocity.x, m_wantedSpeedX);
+}
+
+/// The physics leaves a landing runner as deep as it fell in its last step.
+void BasePlayerObject::StepOnto(const BaseObject& ground, Vec2 normal) {
+    constexpr float LEAST_UPRIGHT = 0.9F;
+    constexpr float DEEPEST_LANDING = 30;
+    const float top = ground.AnchoredRect().max.y;
+    if (normal.y < LEAST_UPRIGHT || std::abs(top - Owner().position.y) > DEEPEST_LANDING) return;
+    SetMapPos({m_mapPos.x, std::max(m_mapPos.y, top / GameDefines::GAME_UNIT)});
+    rigidbody2D().velocity.y = 0;
+    KeepPace();
 }
 
 void BasePlayerObject::Touch(Met kind, Object& other, BaseObject* target, const Encounter& how) {

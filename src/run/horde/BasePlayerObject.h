@@ -127,6 +127,9 @@ private:
 
     void Touch(Met kind, engine::Object& other, BaseObject* target, const Encounter& how);
     void Land(const BaseObject* target, const Encounter& how);
+    void StepOnto(const BaseObject& ground, engine::Vec2 normal);
+    /// Gives back the forward speed that the physics took in this step.
+    void KeepPace();
 
     const BonusType m_type;
     const std::optional<JumpArc> m_arc;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "run/Gameplay.h"
+#include "run/horde/CrowdRow.h"
 #include "run/horde/ZombieObject.h"
 #include "shell/audio/SFXManager.h"
 
@@ -88,11 +89,28 @@ void ZombieController::SignalGainZombie(Vec2 mapPos) {
 void ZombieController::SignalKillZombie(BasePlayerObject* zomObject) {
     BaseController::SignalKillZombie(zomObject);
     if (const auto slot = std::ranges::find(m_zombies, zomObject); slot != m_zombies.end()) *slot = nullptr;
+    StackMembers();
 }
 
-/// Each member covers the back of the one before it, so that the crowd shows a row of faces.
+/// The members that share a stretch as wide as a body stand one row behind the other, in the order of filling. Within a
+/// row each covers the back of the one before it, so that the crowd shows its faces.
 void ZombieController::StackMembers() const {
-    for (const ZombieObject* member : Members()) member->Owner().MoveToFront();
+    constexpr int STRETCH = 20;
+    std::array<std::array<Object*, SLOTS / STRETCH>, STRETCH> rows{};
+    std::array<int, SLOTS / STRETCH> rowsTaken{};
+    for (const int slot : m_zombieAlignX) {
+        const ZombieObject* member = m_zombies[slot];
+        if (!member) continue;
+        const int row = rowsTaken[slot / STRETCH]++;
+        rows[row][slot / STRETCH] = &member->Owner();
+        // Hats are drawn over everyone, which would not suit a row at the back.
+        member->crowdRow->row = member->wearingHatId.empty() ? row : 0;
+    }
+    for (const auto& row : rows | std::views::reverse) {
+        for (Object* member : row) {
+            if (member) member->MoveToFront();
+        }
+    }
 }
 
 int ZombieController::CountZombie() const {
@@ -204,7 +222,7 @@ void ZombieController::ChangeLeader() {
     seat(oldHead, vacant);
     oldHead->isLeader = false;
     Head()->isLeader = true;
-    oldHead->Owner().MoveToFront();
+    StackMembers();
 }
 
 void ZombieController::KillOutBoundZombie() {

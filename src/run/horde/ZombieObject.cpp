@@ -9,6 +9,7 @@
 #include "foundation/defines/GameDefines.h"
 #include "run/Gameplay.h"
 #include "run/HumanObject.h"
+#include "run/horde/CrowdRow.h"
 #include "run/horde/Outcomes.h"
 #include "shell/boot/LoaderManager.h"
 #include "world/obstacles/BombObject.h"
@@ -38,6 +39,7 @@ void ZombieObject::Describe(TypeInfo& type) {
 
 void ZombieObject::OnCreate() {
     dataBinding = Owner().Get<DataBindingMonster>();
+    crowdRow = &Owner().Require<CrowdRow>();
     sortingGroup = &Owner().Require<SortingGroup>();
     startRunTime = DateTime::UtcNow();
 }
@@ -108,9 +110,13 @@ void ZombieObject::PlayLongJumpAnim() {
 
 void ZombieObject::OnGameStep(float dtTime) {
     if (hasBeenKilled) return;
-    if (collisionCar && (collisionCar->IsFlipping() || m_mapPos.x >= collisionCar->mapPos().x + 1)) ResetCollisionCar();
+    LetGoOfCar();
     BasePlayerObject::OnGameStep(dtTime);
     KillOutBound();
+}
+
+void ZombieObject::LetGoOfCar() {
+    if (collisionCar && (collisionCar->IsFlipping() || m_mapPos.x >= collisionCar->mapPos().x + 1)) ResetCollisionCar();
 }
 
 bool ZombieObject::DoJump() {

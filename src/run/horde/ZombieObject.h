@@ -11,6 +11,7 @@ class Text;
 struct Picture;
 }  // namespace engine
 
+class CrowdRow;
 class DataBindingMonster;
 
 /// A member of the plain horde, and the base of the forms' members. Its controller sets its speed and passes it the
@@ -35,6 +36,7 @@ public:
     VehicleObject* collisionCar = nullptr;
     /// Null on the members of most forms, which have bindings of their own.
     DataBindingMonster* dataBinding = nullptr;
+    CrowdRow* crowdRow = nullptr;
     /// When it was last set up, in universal time.
     engine::DateTime startRunTime;
     bool hasTriggerRun = false;
@@ -93,6 +95,8 @@ protected:
     void TouchRacing(MovingCar& car, const Encounter& how) override;
     void TouchBomb(BombObject& bomb, const Encounter& how) override;
 
+    /// Drops the link to a parked vehicle that has flipped, or that it has got past.
+    void LetGoOfCar();
     /// It has dropped back, or is out of the picture.
     bool IsLeftBehind() const;
     /// Removes it for being out of bounds, right after `OnLost`.
