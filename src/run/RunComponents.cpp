@@ -19,17 +19,11 @@
 #include "run/step/GroundQueries.h"
 #include "run/step/RunSpeed.h"
 #include "run/step/WorldScroll.h"
-#include "shell/debug/DebugLayer.h"
-#include "shell/debug/UIPanelTestInfo.h"
-#include "shell/effects/AnimationFxManager.h"
-#include "shell/effects/DamageHintMgr.h"
-#include "shell/widgets/Rotate.h"
 
 void AddRunComponents(engine::Registry& registry) {
     registry.Add<Gameplay, DataInGame, HumanObject, UFOObject>();
     registry.Add<GameStep, WorldScroll, RunSpeed, GroundQueries, LevelStreamer, LevelLoader, ObjectPlacer,
                  CollectableGroups, RunTutorial, FormSwitcher, TransformShow, RunScore, RunLoadout, RunThemes>();
-    registry.Add<AnimationFxManager, DamageHintMgr, DamageInfo, DebugLayer, Rotate, UIPanelTestInfo>();
 }
 
 std::unique_ptr<RunParts> RunParts::Gather(engine::Object& owner) {

@@ -15,11 +15,14 @@
 #include "run/RunThemes.h"
 #include "run/forms/FormSwitcher.h"
 #include "run/horde/ZombieObject.h"
+#include "run/level/CollectableGroups.h"
 #include "run/level/LevelStreamer.h"
 #include "run/level/ObjectPlacer.h"
 #include "run/step/GameStep.h"
 #include "run/step/RunSpeed.h"
-#include "shell/views/IngameView.h"
+#include "shell/debug/DebugLayer.h"
+#include "shell/effects/AnimationFxManager.h"
+#include "shell/effects/DamageHintMgr.h"
 #include "support/RunTest.h"
 #include "world/obstacles/BombObject.h"
 #include "world/obstacles/VehicleObject.h"
@@ -250,6 +253,64 @@ TEST_F(Running, ThemesGoRoundAmongThoseOwned) {
         ASSERT_EQ(shown.size(), 1U);
         EXPECT_EQ(shown[0]->name, next);
     }
+}
+
+TEST_F(Running, TheRecruitingBirdBringsOneZombieALap) {
+    StartRun(Level(Flat(40)));
+    EquipBirds({{{0, 1}, {4, 1}}});
+    std::vector<int> hordes;
+    for (int step = 1; step <= 4; ++step) {
+        parts().streamer.m_tunnelIdx = step;
+        run().IncreaseSpeed();
+        run().IncreaseSpeed();
+        EXPECT_EQ(run().realTunnelIdx(), step) << "once for each zone step";
+        hordes.push_back(run().CountZombie());
+    }
+    EXPECT_THAT(hordes, testing::ElementsAre(1, 1, 2, 2));
+}
+
+TEST_F(Running, ACoinGroupIsCompleteWithItsLastCoin) {
+    StartRun(Level(Flat(40)));
+    run().CreateGoldGroup(CollectableGroups::CORNER, {6, 0}, -1);
+    run().CreateGoldGroup(CollectableGroups::ARC, {9, 0}, -1);
+    EXPECT_EQ(World::FindTagged("Diamond").size(), 9U + 7U);
+    for (int coin = 1; coin <= 7; ++coin) EXPECT_EQ(run().SignalGroup(1), coin == 7);
+    EXPECT_FALSE(run().SignalGroup(0));
+}
+
+TEST_F(Running, TheDebugLayerCanReplaceEveryLevelByOneObject) {
+    EnterMenu();
+    DebugLayer& layer = *parts().step.m_debugLayer;
+    LevelConfig level;
+    EXPECT_FALSE(layer.LoadDebugMap(level));
+    layer.OnChangeDebugMode(0);
+    layer.NextObjectType();
+    layer.NextObjectCount();
+    Play();
+    ASSERT_TRUE(RunTo(4.5F));
+    EXPECT_EQ(run().CountZombie(), 1 + 5) << "a medium group of humans";
+    layer.OnChangeDebugMode(0);
+    EXPECT_FALSE(layer.LoadDebugMap(level));
+}
+
+TEST_F(Running, FloatingTextsAndEffectsGoBackForTheNextUse) {
+    StartRun(Level(Flat(40)));
+    for (int round = 0; round < 2; ++round) {
+        for (const auto type : {DamageInfo::DamageType::Gold, DamageInfo::DamageType::Human}) {
+            DamageHintMgr::Instance()->AddDamageInfo("+2", {0, 100}, type);
+        }
+        AnimationFxManager::Instance()->CreateNewAnimationFx("lightGold", {});
+        AnimationFxManager::Instance()->CreateNewSkeletonFx("Puff", {});
+        const std::array<const Object*, 2> effects{World::Find("CoinSparkle(Clone)"), World::Find("DustPuff(Clone)")};
+        driver.Wait(0.3F);
+        EXPECT_TRUE(Driver::ShowsText("+2"));
+        EXPECT_NEAR(World::Find<DamageInfo>()->Owner().position.y, 120, 2);
+        for (const Object* effect : effects) EXPECT_TRUE(effect->IsActive());
+        driver.Wait(0.4F);
+        EXPECT_FALSE(World::Find<DamageInfo>());
+        for (const Object* effect : effects) EXPECT_FALSE(effect->IsActive());
+    }
+    EXPECT_EQ(DamageHintMgr::Instance()->Owner().ChildCount(), 2);
 }
 
 TEST_F(Running, TheSameSeedAndTouchesGiveTheSameRun) {

@@ -1,6 +1,7 @@
 #include "run/level/RunTutorial.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/routines/Tween.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "run/DataInGame.h"
 #include "run/Gameplay.h"
@@ -43,7 +44,7 @@ PlacementObjectInfo ParkedVehicle(int carId, int column) {
 }  // namespace
 
 void RunTutorial::Reset() {
-    Run().m_bTutorialMode = !Player().HasDoneTutorial();
+    Run().m_bTutorialMode = m_hasJoinTutorialMode = !Player().HasDoneTutorial();
     m_tutorialStep = RUN_UP;
     m_tutorialStep1RebornCount = 0;
     m_tutorialDieHole = nullptr;

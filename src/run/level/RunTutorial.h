@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/routines/Tween.h"
 #include "foundation/config/LevelConfig.h"
 #include "run/RunParts.h"
 
@@ -15,6 +14,8 @@ public:
     enum Step { RUN_UP = -1, CATCH, JUMP_CAR, JUMP_HOLE, GROW, FLIP_CAR, TAKE_BONUS, RAMPAGE, WAIT_FOR_FORM_END };
 
     Step m_tutorialStep = RUN_UP;
+    /// This run began as the tutorial, whether or not it still is.
+    bool m_hasJoinTutorialMode = false;
 
     /// Back to the start, and finds out whether the next run is the tutorial.
     void Reset();
