@@ -9,12 +9,17 @@
 #include "missions/fortune/FortuneDialog.h"
 #include "missions/fortune/FortuneStartDialog.h"
 #include "missions/fortune/LuckySpin.h"
+#include "missions/quests/MissionScreen.h"
+#include "missions/quests/QuestEntry.h"
+#include "missions/quests/QuestMgr.h"
 #include "missions/rewards/DailyGiftDialog.h"
 #include "missions/rewards/DailyGiftManager.h"
 #include "missions/rewards/EventChest.h"
 #include "missions/rewards/OfferDialogs.h"
 #include "missions/rewards/UIChest.h"
 #include "missions/rewards/UITokenReward.h"
+#include "missions/scratch/ScratchCard.h"
+#include "missions/scratch/ScratchCover.h"
 #include "missions/targets/MissionConfig.h"
 #include "missions/targets/MissionDataManager.h"
 #include "missions/targets/MissionInfoDialog.h"
@@ -32,4 +37,5 @@ void AddMissionsComponents(engine::Registry& registry) {
     registry.Add<TutBuyHatDialog, TutStep0, TutStep1, TutStep2, TutStep3, TutStep4, TutStep5>();
     registry.Add<TutFortuneDialog, TutFortune0, TutFortune1, TutFortune2, TutFortune3, TutFortune4>();
     registry.Add<TutUpgradeDialog, TutUpgrade0, TutUpgrade1, TutUpgrade2, TutUpgrade3, TutUpgrade4, TutUpgrade5>();
+    registry.Add<MissionScreen, QuestEntry, QuestMgr, ScratchCard, ScratchCover>();
 }

@@ -23,6 +23,9 @@
 #include "shell/settings/UIBtnVolumn.h"
 #include "shell/settings/UISetting.h"
 #include "shell/settings/UIToogleController.h"
+#include "shell/title/InitScreen.h"
+#include "shell/title/LoadingLayer.h"
+#include "shell/title/Main.h"
 #include "shell/views/IngameView.h"
 #include "shell/views/MainMenuView.h"
 #include "shell/views/ViewManager.h"
@@ -34,4 +37,5 @@ void AddShellComponents(engine::Registry& registry) {
     registry.Add<CommonPopup, NotiFyQuestComplete, OneMoreChange>();
     registry.Add<MusicManager, SFXManager, SFXUIManager, SoundSingle>();
     registry.Add<RateDialog, UIBtnVolumn, UISetting, UIToogleController>();
+    registry.Add<InitScreen, LoadingLayer, Main>();
 }

@@ -10,6 +10,7 @@
 #include "shop/buffs/UIBuff.h"
 #include "shop/buffs/UIBuffLayout.h"
 #include "shop/hats/HatLists.h"
+#include "shop/market/MarketComponents.h"
 #include "shop/preview/MonsterReviewManager.h"
 #include "shop/preview/MonsterReviewObject.h"
 #include "shop/preview/UIZombieHatAvatar.h"
@@ -27,4 +28,5 @@ void AddShopComponents(engine::Registry& registry) {
     registry.Add<BoostControl, BoostItem>();
     registry.Add<UIBuff, UIBuffLayout, StarterItemEntry>();
     registry.Add<MonsterReviewManager, MonsterReviewObject, UIZombieHatAvatar>();
+    AddMarketComponents(registry);
 }

@@ -14,6 +14,7 @@ void CommonPopup::Describe(TypeInfo& type) {
 
 void CommonPopup::ShowOkPopup(const std::string& header, const std::string& msg, Action okCB) {
     m_headerText->text = header;
+    m_headerText->Owner().Parent()->SetActive(!header.empty());
     m_msgText->text = msg;
     m_cancelButton->Owner().SetActive(false);
     Offer(*m_okButton, std::move(okCB));

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+/// Lets templates name the older menu, its market and its birds.
+void AddMarketComponents(engine::Registry& registry);
