@@ -41,6 +41,9 @@ public:
     void LoadFriendImgFromID(const std::string& userID, PictureCallback callback);
     /// Only logs the answer.
     void getFriendList();
+    /// These two send nothing: the game keeps no scores and shares no pictures there.
+    void GetMyScore() {}
+    void ShareTexture(const platform::SharedPicture& /*texture*/) {}
     /// The address of the picture in the Graph's answer about a user.
     static std::optional<std::string> DeserializePictureURL(const engine::Json& userObject);
 

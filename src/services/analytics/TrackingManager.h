@@ -77,6 +77,15 @@ public:
     void sendTrackingCompleteTutorial(int tutorialId);
     void sendTrackingCampaign(int campaignID, int starNum);
 
+    // No service is told of these.
+    void sendAppsFlyer() {}
+    void sendTrackingUnlock() {}
+    void sendTrackingBonusUsed() {}
+    void sendTrackingSessionTime() {}
+    void sendTrackingMode() {}
+    void SaveTracking() {}
+    static int GetCurrentRaceTimes() { return 1; }
+
     /// Read from the remote configuration when first asked for, and kept.
     const std::vector<AF_TRACKING_OBJ>& APPSFLYER_TRACKING();
 
