@@ -123,6 +123,17 @@ TEST_F(RewardsTest, ThreeGiftsADay) {
     EXPECT_EQ(user().IndexDailyGift(), 0);
 }
 
+TEST_F(RewardsTest, TheGiftsDoNotOpenOverARewardThatWaits) {
+    Launch();
+    driver.Until("MainMenu");
+    UITokenReward::Instance()->InitReward(FortuneReward{.reward = 150});
+    Show(DialogIndex::Reward);
+    driver.Wait(1);
+    Claim();
+    driver.Until("Daily_gift");
+    EXPECT_EQ(user().gold(), 150);
+}
+
 TEST_F(RewardsTest, TheGiftButtonReturnsAtMidnight) {
     user().SetCurDay(DateTime::Now().Day());
     user().SetIndexDailyGift(3);

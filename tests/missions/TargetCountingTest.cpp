@@ -142,6 +142,18 @@ TEST_F(TargetCountingTest, StarsSpeedTheRunUpAndTheThirdPaysOnceAndBringsTheNext
     EXPECT_EQ(std::tuple(target().id, user().gold(), player().maxScore), std::tuple(next, played.reward3, 3));
 }
 
+TEST_F(TargetCountingTest, ANewPlayersTargetsGiveAStarEarlyInARealRun) {
+    EnterMenu();
+    for (auto left = std::ssize(config().m_missionForNewbie); left > 0; --left) {
+        ASSERT_NE(target().indexNewbie, 0);
+        Play();
+        autopilot.SetEnabled(true);
+        driver.WaitFor([] { return target().currentTarget > 1; }, "a star for " + target().typeName, 40);
+        targets().ResetMission(false);
+        EnterMenu();
+    }
+}
+
 TEST_F(TargetCountingTest, AnotherTargetCostsTwelveGems) {
     EnterMenu();
     const MissionInfo first = target();

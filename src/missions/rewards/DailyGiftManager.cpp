@@ -20,10 +20,6 @@ UserData& User() {
     return LocalPlayerProfile::Instance()->gameData();
 }
 
-bool IsMenuShown() {
-    return ViewManager::Instance()->IsVisible(ViewIndex::MainMenu);
-}
-
 }  // namespace
 
 int DailyGiftManager::CurDay() {
@@ -45,9 +41,10 @@ void DailyGiftManager::Start() {
 }
 
 Routine DailyGiftManager::OpenAtStart() {
-    const Until menuIsShown(IsMenuShown);
-    co_await menuIsShown;
+    while (!ViewManager::Instance()->IsVisible(ViewIndex::MainMenu)) co_await NextFrame{};
     co_await Seconds{OPENING_DELAY};
+    // A gift would take the place of a reward that is still waiting to be claimed.
+    while (DialogManager::Instance()->IsVisible(DialogIndex::Reward)) co_await NextFrame{};
     if (GiftsLeft() <= 0 && !IsChangeDay()) btnDailyGift->SetActive(false);
     if (LocalStatisticsTracker::Instance()->trackingData.playerData.numberOfPlayTime > 1) ShowUI(true);
 }

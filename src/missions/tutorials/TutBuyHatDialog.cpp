@@ -20,14 +20,8 @@ const Object* TutStep0::Target() const {
     return ObjectOf(MainMenuView::Instance()->shopBtn_P);
 }
 
-void TutStep2::OnEnter() {
-    uiShop().FreezeScrollRectCoinHat(false);
-    PressStep::OnEnter();
-}
-
-void TutStep2::OnExit() {
-    PressStep::OnExit();
-    uiShop().FreezeScrollRectCoinHat(true);
+void TutStep2::LetScroll(bool scrolls) const {
+    uiShop().FreezeScrollRectCoinHat(scrolls);
 }
 
 Event<>& TutStep2::Hook() const {

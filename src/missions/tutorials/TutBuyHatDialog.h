@@ -18,14 +18,10 @@ private:
 
 class TutStep1 : public HintStep {};
 
-/// The first hat's buy button, with the list held still.
-class TutStep2 : public PressStep {
-public:
-    using PressStep::OnEnter;
-    void OnEnter() override;
-    void OnExit() override;
-
+/// The first hat's buy button.
+class TutStep2 : public ListStep {
 private:
+    void LetScroll(bool scrolls) const override;
     engine::Event<>& Hook() const override;
     const engine::Object* Target() const override;
 };

@@ -18,13 +18,11 @@ void TutUpgrade0::OnEnter() {
 void TutUpgrade2::OnEnter() {
     // The list clears the flag when it is first opened, which may have been just now.
     UIUpgradeShopScrollViewAdapter::hasInTut() = true;
-    uiShop().FreezeScrollRectUpgrade(false);
-    PressStep::OnEnter();
+    ListStep::OnEnter();
 }
 
-void TutUpgrade2::OnExit() {
-    PressStep::OnExit();
-    uiShop().FreezeScrollRectUpgrade(true);
+void TutUpgrade2::LetScroll(bool scrolls) const {
+    uiShop().FreezeScrollRectUpgrade(scrolls);
 }
 
 Event<>& TutUpgrade2::Hook() const {

@@ -18,14 +18,14 @@ public:
 
 class TutUpgrade1 : public HintStep {};
 
-/// The first upgrade, with the list held still.
-class TutUpgrade2 : public PressStep {
+/// The first upgrade.
+class TutUpgrade2 : public ListStep {
 public:
-    using PressStep::OnEnter;
+    using ListStep::OnEnter;
     void OnEnter() override;
-    void OnExit() override;
 
 private:
+    void LetScroll(bool scrolls) const override;
     engine::Event<>& Hook() const override;
     const engine::Object* Target() const override;
 };

@@ -80,6 +80,16 @@ void PressStep::OnExit() {
     Hook().Remove(this, &PressStep::NotePress);
 }
 
+void ListStep::OnEnter() {
+    LetScroll(false);
+    PressStep::OnEnter();
+}
+
+void ListStep::OnExit() {
+    PressStep::OnExit();
+    LetScroll(true);
+}
+
 Event<>& LeaveShopStep::Hook() const {
     return ShopView::OnPressBackShop();
 }

@@ -71,6 +71,17 @@ private:
     float m_sincePress = 0;
 };
 
+/// Points at the first cell of a list, and holds the list still meanwhile.
+class ListStep : public PressStep {
+public:
+    using PressStep::OnEnter;
+    void OnEnter() override;
+    void OnExit() override;
+
+protected:
+    virtual void LetScroll(bool scrolls) const = 0;
+};
+
 /// The last step of a tour of the shop: its back button.
 class LeaveShopStep : public PressStep {
 private:
