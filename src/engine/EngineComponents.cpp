@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RecyclingGrid.h"
@@ -26,7 +28,7 @@ void AddEngineComponents(Registry& registry) {
     registry.Add<AudioSource>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, EdgeCollider, RigidBody>();
     registry.Add<Canvas, CanvasGroup, Image, Layout, Text, UIElement>();
-    registry.Add<Button, PageScroller, RecyclingGrid, ScrollView, Touchable>();
+    registry.Add<Button, Dropdown, InputField, PageScroller, RecyclingGrid, ScrollView, Touchable>();
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,7 +22,7 @@ Vec2 FromWorld(Vec2 worldPoint);
 
 }  // namespace Screen
 
-/// Shows the world around its object. The one that began to run last is the main camera.
+/// Shows the world around its object. The one without a target that began to run last is the main camera.
 class Camera : public Component {
 public:
     /// Half the height of the view, in world units.
@@ -31,10 +35,19 @@ public:
     /// Null when none is running.
     static Camera* Main();
 
+    /// Every camera that has drawn into a texture of its own; some may have stopped, or be gone.
+    static const std::vector<Weak<Camera>>& WithTargets();
+
     Rect View() const;
+    /// What it draws into instead of the screen, when its template gives it a "targetSize"; else null.
+    const Picture* Target() const { return m_texture ? &m_target : nullptr; }
 
 private:
     void OnEnable() override;
+
+    Vec2 m_targetSize{0};
+    std::shared_ptr<Texture> m_texture;
+    Picture m_target;
 };
 
 }  // namespace engine

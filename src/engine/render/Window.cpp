@@ -107,17 +107,30 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::Draw() {
-    const Rect viewport = Viewport();
-    Shared<Stage>().Paint(m_list, Screen::View(), viewport.Size());
-    if (Font::MakeRoomForGlyphs()) Shared<Stage>().Paint(m_list, Screen::View(), viewport.Size());
+    for (const Camera* camera : Camera::WithTargets()) {
+        if (!camera || !camera->IsRunning()) continue;
+        SDL_SetRenderTarget(m_renderer.get(), Upload(*camera->Target()->texture, /*isDrawnInto=*/true));
+        DrawView(camera, {Vec2{0}, camera->Target()->size});
+        SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    }
+    DrawView(Camera::Main(), Viewport());
+}
+
+void Window::DrawView(const Camera* camera, const Rect& viewport) {
+    const Rect view = camera ? camera->View() : Screen::View();
+    Shared<Stage>().Paint(m_list, view, viewport.Size());
+    if (Font::MakeRoomForGlyphs()) Shared<Stage>().Paint(m_list, view, viewport.Size());
 
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SetDrawColor(renderer, Camera::Main() ? Camera::Main()->background : Color{0, 0, 0});
+    SetDrawColor(renderer, camera ? camera->background : Color{0, 0, 0});
     SDL_RenderClear(renderer);
     const SDL_Rect area = ToSdl(viewport);
     SDL_RenderSetViewport(renderer, &area);
-    for (const auto& batch : m_list.Batches()) Submit(batch);
+    const Picture* target = camera ? camera->Target() : nullptr;
+    for (const auto& batch : m_list.Batches()) {
+        if (!target || batch.texture != target->texture) Submit(batch);
+    }
 }
 
 void Window::Submit(const DrawList::Batch& batch) {
@@ -134,11 +147,12 @@ void Window::Submit(const DrawList::Batch& batch) {
                        vertexCount, m_indices.data(), indexCount);
 }
 
-SDL_Texture* Window::Upload(const Texture& texture) {
+SDL_Texture* Window::Upload(const Texture& texture, bool isDrawnInto) {
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_uploaded.get());
     if (!uploaded) {
-        uploaded = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     texture.Width(), texture.Height());
+        uploaded = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                     isDrawnInto ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                     texture.Height());
         if (!uploaded) throw Error("cannot make a texture: {}", SDL_GetError());
         texture.m_uploaded.reset(uploaded, [renderer = m_renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);

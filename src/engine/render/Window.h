@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Camera;
+
 /// The window and its renderer. The screen keeps its shape inside it, between bars.
 class Window {
 public:
@@ -36,8 +38,10 @@ private:
     /// The screen's place in an area of that size, from the top left, in whole pixels.
     static Rect Letterbox(Vec2 area);
     Rect Viewport() const;
+    /// Draws the scene into an area of the present target.
+    void DrawView(const Camera* camera, const Rect& viewport);
     void Submit(const DrawList::Batch& batch);
-    SDL_Texture* Upload(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture, bool isDrawnInto = false);
 
     std::shared_ptr<SDL_Window> m_window;
     /// Textures hold on to it, and it to the window, since they must be destroyed first.

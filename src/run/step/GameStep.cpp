@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "missions/targets/MissionTargetManager.h"
@@ -32,9 +33,11 @@ constexpr float BLOCKED_SPEED = 0.001F;
 
 void GameStep::Describe(TypeInfo& type) {
     RunPart::Describe(type);
-    type.Field("m_ufoObject", &GameStep::m_ufoObject)
-        .Field("m_timeText", &GameStep::m_timeText)
-        .Field("m_debugLayer", &GameStep::m_debugLayer);
+    type.Field("m_ufoObject", &GameStep::m_ufoObject).Field("m_timeText", &GameStep::m_timeText);
+}
+
+void GameStep::OnEnable() {
+    m_debugLayer = World::Find<DebugLayer>();
 }
 
 void GameStep::ResetClocks() {

@@ -37,6 +37,7 @@ public:
     bool IsUfoActive() const;
 
 private:
+    void OnEnable() override;
     /// Turns the frame time into `m_dtGameTime`; false when that is less than a quantum.
     bool TakeQuanta();
     void StepObjects();

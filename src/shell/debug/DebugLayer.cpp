@@ -1,9 +1,8 @@
 #include "shell/debug/DebugLayer.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "foundation/config/LevelConfig.h"
 #include "foundation/defines/GameDefines.h"
 #include "foundation/util/EnumName.h"
@@ -39,15 +38,21 @@ void DebugLayer::Describe(TypeInfo& type) {
         .Field("m_maximiumLayer", &DebugLayer::m_maximiumLayer)
         .Field("m_chopXFill", &DebugLayer::m_chopXFill)
         .Handler("OnMaximiumSwitch", &DebugLayer::OnMaximiumSwitch)
-        .Handler("OnChangeDebugMode", &DebugLayer::OnChangeDebugMode)
-        .Handler("NextObjectType", &DebugLayer::NextObjectType)
-        .Handler("NextObjectCount", &DebugLayer::NextObjectCount);
+        .Handler("OnChangeDebugMode", &DebugLayer::OnChangeDebugMode);
+}
+
+void DebugLayer::Start() {
+    std::vector<std::string> types;
+    std::vector<std::string> sizes;
+    for (const ObjectType type : TYPES) types.emplace_back(EnumName(type));
+    for (const Size& size : SIZES) sizes.emplace_back(size.name);
+    m_objectTypeDropDown->SetOptions(std::move(types));
+    m_objectCountDropDown->SetOptions(std::move(sizes));
+    Refresh();
 }
 
 void DebugLayer::Refresh() const {
     m_maximiumLayer->SetActive(m_bMaximium);
-    m_objectTypeDropDown->text = EnumName(TYPES[m_objectType]);
-    m_objectCountDropDown->text = SIZES[m_objectCount].name;
     for (int mode = 0; mode < std::ssize(m_debugModes); ++mode) {
         m_debugModes[mode]->Owner().Require<Image>().color = mode == m_debugMode ? RED : CYAN;
     }
@@ -60,16 +65,6 @@ void DebugLayer::OnMaximiumSwitch() {
 
 void DebugLayer::OnChangeDebugMode(int idx) {
     m_debugMode = idx == m_debugMode ? -1 : idx;
-    Refresh();
-}
-
-void DebugLayer::NextObjectType() {
-    m_objectType = (m_objectType + 1) % TYPES.size();
-    Refresh();
-}
-
-void DebugLayer::NextObjectCount() {
-    m_objectCount = (m_objectCount + 1) % SIZES.size();
     Refresh();
 }
 
@@ -88,8 +83,8 @@ void DebugLayer::LoadSingleObjectMap(LevelConfig& levelConfig) const {
     levelConfig.Clear();
     levelConfig.HeightMap = "00000011111100000011111";
     std::vector<PlacementObjectInfo>& objects = levelConfig.PlacementObjects;
-    const ObjectType type = TYPES[m_objectType];
-    const Size& size = SIZES[m_objectCount];
+    const ObjectType type = TYPES[m_objectTypeDropDown->Value()];
+    const Size& size = SIZES[m_objectCountDropDown->Value()];
     if (type == ObjectType::Vehicle) {
         const Vec2 footprint = GameDefines::VEHICLE_ZONES[size.vehicleId];
         objects.push_back({type, footprint.x, footprint.y, 0, 0, size.vehicleId});

@@ -6,8 +6,8 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class Image;
-class Text;
 }  // namespace engine
 
 struct LevelConfig;
@@ -22,9 +22,6 @@ public:
     void OnMaximiumSwitch();
     /// Choosing the present mode again leaves none.
     void OnChangeDebugMode(int idx);
-    /// These go on to the next entry of their list, and from the last to the first.
-    void NextObjectType();
-    void NextObjectCount();
     /// From -1 to 1.
     void SetChopX(float v) const;
 
@@ -37,17 +34,15 @@ public:
     void LoadSingleObjectMap(LevelConfig& levelConfig) const;
 
 private:
-    void Start() override { Refresh(); }
+    void Start() override;
     void Refresh() const;
 
     std::vector<engine::Button*> m_debugModes;
-    engine::Text* m_objectTypeDropDown = nullptr;
-    engine::Text* m_objectCountDropDown = nullptr;
+    engine::Dropdown* m_objectTypeDropDown = nullptr;
+    engine::Dropdown* m_objectCountDropDown = nullptr;
     engine::Object* m_maximiumLayer = nullptr;
     engine::Image* m_chopXFill = nullptr;
 
     int m_debugMode = -1;
     bool m_bMaximium = false;
-    size_t m_objectType = 0;
-    size_t m_objectCount = 0;
 };

@@ -1,0 +1,66 @@
+#include "shell/rewardmotion/MoveAnims.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/routines/Tween.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "foundation/util/UtilityHandler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float WORLD_CURVE_SECONDS = 1;
+constexpr float SPLINE_UI_FADE_OFFSET = 0.1F;
+
+/// Without a graphic nothing happens.
+void FadeOut(Graphic* graphic, float time, Action faded = {}) {
+    if (graphic) Tween::To(graphic, graphic->color.a, 0, time).SetEase(Ease::InOutBounce).OnComplete(std::move(faded));
+}
+
+float InBounce(float time) {
+    return 1 - Evaluate(Ease::OutBounce, 1 - time);
+}
+
+}  // namespace
+
+void MoveAndFade::MoveAlongCurve(Object& item, const Object& target, float time) const {
+    UtilityHandler::MoveDOTweanSpline(item, target, m_curveOffset, Direction_Define::BOTTOM, time, Ease::Linear);
+}
+
+void MoveLinearAndFade::DoUIMoveAnim(Object& movingUIObject, Object& targetUIObject, float moveTime,
+                                     Action callBack) const {
+    FadeOut(movingUIObject.Get<Image>(), m_fadeOffsetTime + moveTime, std::move(callBack));
+    MoveAlongCurve(movingUIObject, targetUIObject, moveTime);
+}
+
+void MoveLinearAndFade::DoMoveAnim(Object& gameObject, Object& targetObject, float moveTime, Action callBack) const {
+    FadeOut(gameObject.Get<Sprite>(), m_fadeOffsetTime + moveTime);
+    Tween::MoveInWorld(gameObject, targetObject.WorldPosition(), moveTime).OnComplete(std::move(callBack));
+}
+
+void MoveSplineAndFade::DoUIMoveAnim(Object& movingUIObject, Object& targetUIObject, float moveTime,
+                                     Action callBack) const {
+    FadeOut(movingUIObject.Get<Image>(), moveTime + SPLINE_UI_FADE_OFFSET, std::move(callBack));
+    MoveAlongCurve(movingUIObject, targetUIObject, moveTime);
+}
+
+void MoveSplineAndFade::DoMoveAnim(Object& gameObject, Object& targetObject, float moveTime, Action callBack) const {
+    FadeOut(gameObject.Get<Sprite>(), m_fadeOffsetTime + moveTime, std::move(callBack));
+    MoveAlongCurve(gameObject, targetObject, WORLD_CURVE_SECONDS);
+}
+
+ZoomBounceAnim::ZoomBounceAnim(const Object& target, int count, float factor)
+    : ZoomBounceAnim(target.scale, count, factor) {}
+
+void ZoomBounceAnim::DoAnim(Object& targetObject, float time, bool isDoEndCallBackInstantly, Action callBack) const {
+    const auto swell = [&targetObject, rest = initScale, factor = scaleFactor](float share) {
+        targetObject.scale = rest + factor * (share < 0.5F ? InBounce(2 * share) : 1 - InBounce(2 * share - 1));
+    };
+    const int count = std::max(1, bounceCount);
+    Tween::Progress(&targetObject, 2 * time / static_cast<float>(count), swell)
+        .SetEase(Ease::Linear)
+        .SetLoops(count)
+        .OnComplete(isDoEndCallBackInstantly ? Action{} : callBack);
+    if (isDoEndCallBackInstantly && callBack) callBack();
+}

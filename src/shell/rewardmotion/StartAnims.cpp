@@ -1,0 +1,106 @@
+#include "shell/rewardmotion/StartAnims.h"
+
+#include "engine/core/Random.h"
+#include "engine/routines/Tween.h"
+#include "engine/scene/Object.h"
+#include "foundation/util/UtilityHandler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float LONGEST_POP_DELAY = 0.4F;
+constexpr int LATER_HOPS = 3;
+
+[[noreturn]] void NotImplemented() {
+    throw Error("this animation is not implemented");
+}
+
+void Pop(Object& object, float time, Action place, Action callBack) {
+    object.SetActive(false);
+    Tween::Delay(&object, Random::Range(0.0F, LONGEST_POP_DELAY),
+                 [&object, time, place = std::move(place), callBack = std::move(callBack)] {
+                     object.SetActive(true);
+                     object.scale = Vec2{0};
+                     place();
+                     Tween::Scale(object, 1, time).SetEase(Ease::InOutBounce).OnComplete(callBack);
+                 });
+}
+
+void Hop(Object& object, Vec2 way, float height, float duration, Action landed) {
+    UtilityHandler::MoveDOTweenSpline(object, object.WorldPosition() + way, height, Direction_Define::LEFT, duration,
+                                      Ease::Linear, std::move(landed));
+}
+
+}  // namespace
+
+void IAnimTween::DoUIAnim(Vec2 /*from*/, Vec2 /*to*/, float /*time*/, const Action& /*callBack*/) {
+    NotImplemented();
+}
+
+void IAnimTween::DoAnim(Vec2 /*from*/, Vec2 /*to*/, float /*time*/, const Action& /*callBack*/) {
+    NotImplemented();
+}
+
+void RandomScaleUpAnim::DoUIAnim(Vec2 anchorPos, Object& uiObject, float time, Action callBack) const {
+    const auto place = [=, *this, &uiObject] { InitCanvasAnimPositionWithMoving(anchorPos, uiObject, time); };
+    Pop(uiObject, time, place, std::move(callBack));
+}
+
+void RandomScaleUpAnim::DoAnim(Vec2 worldAnimPos, Object& image, float time, Action callBack) const {
+    const auto place = [=, *this, &image] { InitWorldAnimPositionWithMoving(worldAnimPos, image, time); };
+    Pop(image, time, place, std::move(callBack));
+}
+
+void RandomScaleUpAnim::InitCanvasAnimPositionWithMoving(Vec2 anchorPos, Object& uiObject, float time) const {
+    uiObject.position = anchorPos;
+    Tween::Move(uiObject, SpotNear(anchorPos), time).SetEase(Ease::InOutQuad);
+}
+
+void RandomScaleUpAnim::InitWorldAnimPositionWithMoving(Vec2 worldAnimPos, Object& image, float time) const {
+    image.SetWorldPosition(worldAnimPos);
+    Tween::MoveInWorld(image, SpotNear(worldAnimPos), time).SetEase(Ease::InOutQuad);
+}
+
+Vec2 RandomScaleUpAnim::SpotNear(Vec2 position) const {
+    const float reach = m_moveScaleRadius / 2;
+    return position + Vec2{Random::Range(-reach, reach), Random::Range(-reach, reach)};
+}
+
+void BounceAnim::DoUIAnim(Vec2 /*anchorPosition*/, Object& /*uiObject*/, float /*time*/, Action /*callBack*/) const {
+    NotImplemented();
+}
+
+void BounceAnim::DoAnim(Vec2 worldAnimPos, Object& gameObject, float /*time*/, Action callBack) const {
+    gameObject.SetWorldPosition(worldAnimPos);
+    const float length = Random::Range(0.01F, 1.0F);
+    const int side = Random::Range(1, 100) < 50 ? 1 : -1;
+    const float drift = Random::Range(-0.2F, 0.2F);
+    const auto height = static_cast<float>(Random::Range(2, 4));
+    const float duration = Random::Range(0.2F, 0.8F);
+    Tween::Rotate(gameObject, static_cast<float>(Random::Range(0, 90)), duration);
+    Hop(gameObject, {static_cast<float>(side) * length, drift}, height, duration,
+        [=, &gameObject] { RecuirceBounce(gameObject, LATER_HOPS, length, height, duration, side, callBack); });
+}
+
+void BounceAnim::RecuirceBounce(Object& gameObject, int time, float bounceDistance, float height, float duration,
+                                int direction, const Action& doneBouceCallback) {
+    if (time == 0) {
+        if (doneBouceCallback) doneBouceCallback();
+        return;
+    }
+    bounceDistance /= 2;
+    duration /= 2;
+    height /= 4;
+    Hop(gameObject, {static_cast<float>(direction) * bounceDistance, 0}, height, duration, [=, &gameObject] {
+        RecuirceBounce(gameObject, time - 1, bounceDistance, height, duration, direction, doneBouceCallback);
+    });
+}
+
+void CircleScaleUpAnim::DoUIAnim(Vec2 /*position*/, Object& /*uiObject*/, float /*time*/, Action /*callBack*/) const {
+    NotImplemented();
+}
+
+void CircleScaleUpAnim::DoAnim(Vec2 /*position*/, Object& /*gameObject*/, float /*time*/, Action /*callBack*/) const {
+    NotImplemented();
+}
