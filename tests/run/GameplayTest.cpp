@@ -20,7 +20,6 @@
 #include "run/level/ObjectPlacer.h"
 #include "run/step/GameStep.h"
 #include "run/step/RunSpeed.h"
-#include "shell/debug/DebugLayer.h"
 #include "shell/effects/AnimationFxManager.h"
 #include "shell/effects/DamageHintMgr.h"
 #include "support/RunTest.h"
@@ -276,21 +275,6 @@ TEST_F(Running, ACoinGroupIsCompleteWithItsLastCoin) {
     EXPECT_EQ(World::FindTagged("Diamond").size(), 9U + 7U);
     for (int coin = 1; coin <= 7; ++coin) EXPECT_EQ(run().SignalGroup(1), coin == 7);
     EXPECT_FALSE(run().SignalGroup(0));
-}
-
-TEST_F(Running, TheDebugLayerCanReplaceEveryLevelByOneObject) {
-    EnterMenu();
-    DebugLayer& layer = *parts().step.m_debugLayer;
-    LevelConfig level;
-    EXPECT_FALSE(layer.LoadDebugMap(level));
-    layer.OnChangeDebugMode(0);
-    layer.NextObjectType();
-    layer.NextObjectCount();
-    Play();
-    ASSERT_TRUE(RunTo(4.5F));
-    EXPECT_EQ(run().CountZombie(), 1 + 5) << "a medium group of humans";
-    layer.OnChangeDebugMode(0);
-    EXPECT_FALSE(layer.LoadDebugMap(level));
 }
 
 TEST_F(Running, FloatingTextsAndEffectsGoBackForTheNextUse) {

@@ -1,8 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "foundation/config/LevelConfig.h"
 #include "shell/camera/CameraShake.h"
+#include "shell/debug/DebugLayer.h"
 #include "shell/rewardmotion/BundleRewardMovement.h"
 #include "shell/rewardmotion/MoveAnims.h"
 #include "shell/rewardmotion/StartAnims.h"
@@ -91,5 +92,16 @@ TEST_F(DormantWidgetsTest, TheDebugSceneChoosesItsOneObjectFromAList) {
     Wait(4);
     EXPECT_TRUE(Driver::ShowsText("16.7 ms (60 fps)"));
     for (const char* path : {"btnDebug", "Expanded/Type", "DropdownRow3"}) driver.Click(path);
-    EXPECT_EQ(World::Find("Expanded/Type/label")->Require<Text>().text, "Diamond");
+    const DebugLayer& layer = *World::Find<DebugLayer>();
+    LevelConfig level;
+    EXPECT_FALSE(layer.LoadDebugMap(level));
+
+    for (const char* path : {"Expanded/Size", "DropdownRow2", "btnMode0"}) driver.Click(path);
+    EXPECT_TRUE(layer.LoadDebugMap(level));
+    EXPECT_EQ(level.HeightMap, "00000011111100000011111");
+    ASSERT_EQ(level.PlacementObjects.size(), 3U);
+    EXPECT_EQ(level.PlacementObjects[2].MapX, 6);
+
+    driver.Click("btnMode0");
+    EXPECT_FALSE(layer.LoadDebugMap(level));
 }
