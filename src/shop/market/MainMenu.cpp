@@ -136,7 +136,8 @@ bool MainMenu::RequestGems(int price) {
 }
 
 void MainMenu::RefreshMarket() {
-    if (m_cachedMarketScreen && m_cachedMarketScreen->IsShown()) m_cachedMarketScreen->RefreshInfo();
+    // Not only the cached one: the test scene brings a market of its own.
+    for (MarketScreen* market : Owner().Parent()->GetAllInChildren<MarketScreen>()) market->RefreshInfo();
 }
 
 void MainMenu::OnBuyConsumeObject(const MarketObjectInfo& marketObjectInfo, int multipack) {

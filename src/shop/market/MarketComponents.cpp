@@ -1,5 +1,6 @@
 #include "shop/market/MarketComponents.h"
 
+#include "shell/debug/TestingController.h"
 #include "shop/birds/EggPopups.h"
 #include "shop/birds/FusionEggPopup.h"
 #include "shop/birds/FusionEntry.h"
@@ -16,7 +17,7 @@
 #include "shop/market/tabs/MarketUpgradePanel.h"
 
 void AddMarketComponents(engine::Registry& registry) {
-    registry.Add<MainMenu, MarketScreen, BrainCollection>();
+    registry.Add<MainMenu, MarketScreen, BrainCollection, TestingController>();
     registry.Add<MarketObjectPanel, MarketObjectEntry, MarketAccessoryPanel, MarketAccessoryEntry>();
     registry.Add<MarketUpgradePanel, MarketUpgradeGroup, MarketUpgradeEntry, MarketCoinPanel, MarketCoinEntry>();
     registry.Add<MarketBirdPanel, MarketBirdKindHeader, MarketBirdEntry, MarketBirdLevelGroup>();
