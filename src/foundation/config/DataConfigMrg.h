@@ -37,6 +37,10 @@ public:
     /// null.
     const BirdInfo* FindBird(int birdId) const;
 
+    // For the level editor, whose changes last until the next Init.
+    std::vector<ZoneParam>& EditZoneParams() { return m_zoneParams; }
+    TunnelParam& EditTunnelParam(int idx) { return m_tunnelParams[&GetTunnelParam(idx) - m_tunnelParams.data()]; }
+
     /// The level of a resource name ("levels/harbour_1_a") or of a path that ends in ".json", which may be absolute.
     /// Nothing when there is no such file or it does not read; the values in it are not checked.
     static std::optional<LevelConfig> LoadRawLevelConfig(std::string_view rawFileName);
