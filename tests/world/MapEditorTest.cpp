@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -48,7 +50,6 @@ protected:
     void Store(const std::string& name, const LevelConfig& level) const { Store(name, JsonRecord::Write(level)); }
 
     void ClickText(std::string_view text) {
-        Driver::Texts();
         const auto labels = World::FindAll<Text>();
         const auto found = std::ranges::find(labels, text, &Text::text);
         ASSERT_NE(found, labels.end()) << text;
@@ -56,6 +57,7 @@ protected:
     }
 
     void Tap(const Object& object) {
+        Shared<Stage>().Gather();  // Lets the layouts place it.
         const Vec2 point = Screen::FromWorld(object.WorldRect().Center());
         driver.Tap({point.x, Screen::Size().y - point.y});
     }
@@ -68,7 +70,6 @@ protected:
     }
 
     void Type(std::string_view label, const std::string& text) {
-        Driver::Texts();
         Tap(Field(label).Owner());
         Field(label).SetValue("");
         Input::SendText(text);
@@ -145,6 +146,7 @@ TEST_F(MapEditorTest, ListsTheFilesThatMakeSenseAndFollowsTheirKey) {
 TEST_F(MapEditorTest, SavingReplacesAVersionOrAddsOne) {
     Open(Flat(20));
     driver.Click("btnBomb");
+    Type("Key", "0");
     driver.Click("btnSave");
     EXPECT_THAT(Rows("Levels"), ElementsAre("Old Town - 0 - a"));
 
@@ -234,8 +236,8 @@ TEST_F(MapEditorTest, TheStripShowsGroundLiftsAndObjects) {
     Open("00...0....11", {Human(1, 4), {ObjectType::Vehicle, 3, 1, 5, 1, 2}, {ObjectType::Vehicle, 1, 1, 9, 0, 7}});
     std::vector<std::string> markers;
     for (const auto* marker : World::Find("Strip")->GetAllInChildren<EditorSampleObject>()) {
-        markers.push_back(
-            fmt::format("{} {:.1f} {:.1f}", marker->Owner().name, marker->mapPos().x, marker->mapPos().y));
+        const Vec2 place = marker->Owner().LocalPosition() / GameDefines::GAME_UNIT;
+        markers.push_back(fmt::format("{} {:.1f} {:.1f}", marker->Owner().name, place.x, place.y));
     }
     EXPECT_THAT(markers,
                 ElementsAre("Ground_0x2 0.0 0.0", "Ground_5x1 5.0 0.0", "GroundBuffer_10x1 9.0 -3.1",

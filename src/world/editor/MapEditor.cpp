@@ -226,8 +226,13 @@ void MapEditor::OnChangedZone(int idx) {
 }
 
 void MapEditor::OnChangedTunnel() {
-    m_workingLevel.TunnelIdx = m_tunnelsField->ReadInt();
-    OnSelectZoneLevel(FindStoredLevel());
+    const int key = m_tunnelsField->ReadInt();
+    // Merely leaving the field must not replace unsaved work by the stored level.
+    if (std::exchange(m_workingLevel.TunnelIdx, key) == key) {
+        ShowParameters();
+    } else {
+        OnSelectZoneLevel(FindStoredLevel());
+    }
 }
 
 void MapEditor::OnChangedVersion() {
