@@ -4,6 +4,11 @@
 #include <new>
 
 #include "app/Game.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/GameState.h"
+#include "run/Gameplay.h"
+#include "run/PlayerRecord.h"
+#include "shell/dialogs/DialogManager.h"
 
 namespace {
 
@@ -36,4 +41,16 @@ Harness::Harness(std::uint32_t seed)
            .seed = seed,
            .virtualClock = engine::DateTime::From(2030, 3, 14, 12)}) {
     AddGameComponents();
+}
+
+void Harness::StartRun() {
+    Player().SetHasDoneTutorial(true);
+    engine::Scenes::LoadNow(FIRST_SCENE);
+    driver.Until("MainMenu");
+    driver.Wait(1);
+    DialogManager::Instance()->HideAllDialog();
+    driver.Wait(1);
+    MoveStarsOutOfReach();
+    driver.Click("btnRun");
+    driver.WaitFor([] { return Gameplay::Instance()->IsPlaying(); }, "the run's start");
 }

@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Harness.h"
-#include "app/Game.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/defines/GameDefines.h"
 #include "foundation/util/EnumName.h"
 #include "playtest/GameState.h"
@@ -13,9 +9,7 @@
 namespace {
 
 double MillisecondsToTransform(BonusType form) {
-    const auto start = std::chrono::steady_clock::now();
-    Gameplay::Instance()->OnGainBonus(form);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return SecondsFor([&] { Gameplay::Instance()->OnGainBonus(form); }) * 1000;
 }
 
 /// A full horde takes a form. It must fit half a frame, also the first time, when the pool is empty and every member
@@ -23,8 +17,7 @@ double MillisecondsToTransform(BonusType form) {
 void TransformFullHorde(benchmark::State& state) {
     const auto form = static_cast<BonusType>(state.range(0));
     Harness harness;
-    engine::Scenes::LoadNow(FIRST_SCENE);
-    harness.driver.Until("InGame");
+    harness.StartRun();
     harness.driver.Wait(1);
     GrowHorde(GameDefines::MAX_ZOMBIES);
     harness.driver.Frame();
@@ -38,10 +31,7 @@ void TransformFullHorde(benchmark::State& state) {
 }
 
 void EveryForm(benchmark::internal::Benchmark* family) {
-    using enum BonusType;
-    for (const BonusType form : {Wavelorn, Ninja, GiantZ, Dragon, Quarterback, Balloons, GoldZ, RiderZ}) {
-        family->Arg(static_cast<int>(form));
-    }
+    for (const BonusType form : FORMS) family->Arg(static_cast<int>(form));
 }
 BENCHMARK(TransformFullHorde)->Apply(EveryForm)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

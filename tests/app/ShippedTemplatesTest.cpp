@@ -19,8 +19,11 @@ bool IsTemplate(const std::string& path) {
 TEST_F(ShippedTemplatesTest, EveryTemplateLoads) {
     const std::vector<std::string> paths = engine::Resources::List("", ".json");
     ASSERT_TRUE(std::ranges::any_of(paths, IsTemplate));
+    std::string allText;
+    for (const std::string& path : paths) allText += engine::Resources::ReadText(path + ".json").value();
     for (const std::string& path : paths) {
-        if (!IsTemplate(path)) continue;
+        // A base may need parameters or a host, so it is loaded through those that build on it.
+        if (!IsTemplate(path) || allText.find("\"base\": \"" + path + '"') != std::string::npos) continue;
         EXPECT_NO_THROW(engine::Template::Get(path)) << path;
     }
 }

@@ -20,13 +20,6 @@ namespace {
 
 constexpr Vec2 FREE_SPOT{270, 700};
 
-void MoveStarsOutOfReach() {
-    MissionInfo& target = *MissionTargetManager::Instance()->CurrentMissionTarget();
-    target.target1 = 1'000'000;
-    target.target2 = 2'000'000;
-    target.target3 = 3'000'000;
-}
-
 }  // namespace
 
 std::string RunTest::Level(std::string heightMap, std::vector<PlacementObjectInfo> objects) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIElement.h"
 #include "foundation/util/EnumName.h"
+#include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
 #include "run/PlayerRecord.h"
 #include "run/RunScore.h"
@@ -85,4 +86,11 @@ void GrowHorde(int zombies) {
         run->SignalGainZombie(run->GetHeadZombie()->mapPos());
         if (run->CountZombie() == count) throw Error("the horde cannot grow beyond {}", count);
     }
+}
+
+void MoveStarsOutOfReach() {
+    MissionInfo& target = *MissionTargetManager::Instance()->CurrentMissionTarget();
+    target.target1 = 1'000'000;
+    target.target2 = 2'000'000;
+    target.target3 = 3'000'000;
 }

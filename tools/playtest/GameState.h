@@ -15,3 +15,6 @@ void ExpectState(const std::string& key, std::string_view op, const std::string&
 
 /// Adds members at the head until the horde counts that many. Throws when there is no head, or it cannot grow so far.
 void GrowHorde(int zombies);
+
+/// Makes the current mission target's stars unreachable, so that they neither speed up a run nor end it.
+void MoveStarsOutOfReach();

@@ -176,6 +176,12 @@ void Window::Present() {
     SDL_RenderPresent(m_renderer.get());
 }
 
+void Window::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::SaveShot(const std::filesystem::path& file) {
     const SDL_Rect area = ToSdl(Viewport());
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));

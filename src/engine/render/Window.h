@@ -25,6 +25,8 @@ public:
     /// Paints the scene; it shows after `Present`.
     void Draw();
     void Present();
+    /// Waits until what was drawn has really been drawn, which an offscreen `Present` does not.
+    void Finish();
     /// Writes what was last drawn, before `Present`, as a PNG file. Throws when it cannot.
     void SaveShot(const std::filesystem::path& file);
     int DrawCalls() const { return static_cast<int>(m_list.Batches().size()); }

@@ -3,7 +3,8 @@
 namespace bake {
 
 /// The longest side of an atlas page, in pixels.
-constexpr int kPageSide = 2048;
+/// Large enough for each atlas to be one page: a rig whose parts lie on two costs a draw call at every change.
+constexpr int kPageSide = 4096;
 /// The pixels around every picture of a page that repeat its edge.
 constexpr int kMargin = 2;
 

@@ -110,7 +110,7 @@ TEST_F(PictureBakerTest, AFaultIsOneLineThatNamesTheFile) {
         {"", "<g>", "line 1"},
         {"data-pivot='3'", "", "data-pivot takes 2"},
         {"data-atlas='../up'", "", "data-atlas"},
-        {"data-scale='60'", "", "2400 x 1200 pixels"},
+        {"data-scale='120'", "", "4800 x 2400 pixels"},
         {"", "<use href='_lost.svg#a'/>", "there is no _lost.svg"},
         {"", "<g id='a' data-pivot='0 0' data-parent='b'/>", "unknown parent \"b\""},
         {"", "<g id='a' data-pivot='0 0' data-parent='b'/><g id='b' data-pivot='0 0' data-parent='a'/>", "itself"},
@@ -132,7 +132,7 @@ TEST_F(PictureBakerTest, AFaultIsOneLineThatNamesTheFile) {
 
 TEST(PackingTest, EveryCellGetsRoomOfItsOwnWithLittleWaste) {
     std::mt19937 random(1);
-    std::uniform_int_distribution side(5, 300);
+    std::uniform_int_distribution side(10, 600);
     std::vector<Size> sizes(400);
     for (Size& size : sizes) size = {side(random), side(random)};
 
