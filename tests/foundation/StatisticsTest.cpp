@@ -94,6 +94,23 @@ TEST_F(StatisticsTest, EveryFormatReadsWhatItWrote) {
     }
 }
 
+TEST_F(StatisticsTest, AnEncodedFileInAFolderOfItsOwnOpensOnlyWithItsPassword) {
+    const auto starsAtLaunch = [this](const std::string& password) {
+        options.settings = {"saveGamePassword=" + password};
+        Restart();
+        LocalStatisticsTracker& tracker = *LocalStatisticsTracker::Instance();
+        tracker.encode = true;
+        tracker.savePath = "vault";
+        tracker.Load({});
+        return tracker.trackingData.playerData.maxScore++;
+    };
+    EXPECT_EQ(starsAtLaunch("sesame"), 0);
+    EXPECT_EQ(starsAtLaunch("sesame"), 1);
+    EXPECT_THAT(engine::SaveFiles::Read("vault/" + FILE_NAME).value(), testing::Not(testing::HasSubstr("maxScore")));
+    EXPECT_EQ(starsAtLaunch("barley"), 0);
+    EXPECT_TRUE(engine::SaveFiles::Exists("vault/" + FILE_NAME + ".bad"));
+}
+
 TEST_F(StatisticsTest, EachActionChangesExactlyItsSavedCounters) {
     struct Case {
         CollectAction action;

@@ -1,6 +1,8 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 
 #include "engine/App.h"
+#include "engine/core/Cipher.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/SaveFiles.h"
 #include "foundation/util/UtilityHandler.h"
@@ -27,10 +29,15 @@ bool HasNeededValue(CollectAction action, const LocalStatisticsTracker::ActionVa
 void LocalStatisticsTracker::Describe(engine::TypeInfo& type) {
     Component::Describe(type);
     type.Field("identifier", &LocalStatisticsTracker::identifier)
+        .Field("savePath", &LocalStatisticsTracker::savePath)
+        .Field("encode", &LocalStatisticsTracker::encode)
+        .Field("encodePassword", &LocalStatisticsTracker::encodePassword)
+        .Field("loadOnStart", &LocalStatisticsTracker::loadOnStart)
         .Choice("format", &LocalStatisticsTracker::format, {"XML", "JSON", "Binary"});
 }
 
 void LocalStatisticsTracker::OnCreate() {
+    if (encodePassword.empty()) encodePassword = engine::Settings::Text("saveGamePassword");
     engine::App::Current().onSave.Add(this, &LocalStatisticsTracker::Save);
 }
 
@@ -47,12 +54,17 @@ void LocalStatisticsTracker::Load(const engine::Action& requestNotification) {
     isCollectingDialyMissionData = true;
 }
 
+std::string LocalStatisticsTracker::FileName() const {
+    return (std::filesystem::path(savePath) / identifier).string();
+}
+
 TrackingData LocalStatisticsTracker::ReadFile() const {
-    const std::optional<std::string> file = engine::SaveFiles::Read(identifier);
+    const std::optional<std::string> file = engine::SaveFiles::Read(FileName());
     if (!file) return {};
-    std::optional<TrackingData> stored = JsonRecord::Read<TrackingData>(SaveGameToJson(*file, format));
+    const std::string content = encode ? engine::Decrypt(*file, encodePassword).value_or("") : *file;
+    std::optional<TrackingData> stored = JsonRecord::Read<TrackingData>(SaveGameToJson(content, format));
     if (!stored) {
-        engine::SaveFiles::KeepAsBad(identifier, *file);
+        engine::SaveFiles::KeepAsBad(FileName(), *file);
         return {};
     }
     stored->Repair();
@@ -70,7 +82,8 @@ void LocalStatisticsTracker::CreateIdentity() {
 
 void LocalStatisticsTracker::Save() {
     if (!m_bLoaded) return;
-    engine::SaveFiles::Write(identifier, JsonToSaveGame(JsonRecord::Write(trackingData), format));
+    const std::string content = JsonToSaveGame(JsonRecord::Write(trackingData), format);
+    engine::SaveFiles::Write(FileName(), encode ? engine::Encrypt(content, encodePassword) : content);
     LoggerUtils::Log(trackingData.PrintData());
 }
 

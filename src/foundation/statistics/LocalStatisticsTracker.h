@@ -27,7 +27,11 @@ public:
     SESSION_DATA sessionData;
 
     std::string identifier = "LocalStatisticsTracker";  ///< The name of the save file.
+    std::string savePath;                               ///< Its folder; a relative one starts at the data folder.
     SaveFormat format = SaveFormat::JSON;
+    bool encode = false;         ///< Whether the file is encrypted.
+    std::string encodePassword;  ///< Left empty, it becomes the setting "saveGamePassword".
+    bool loadOnStart = true;     ///< It has no effect: the loading screen calls `Load`.
 
     static void Describe(engine::TypeInfo& type);
 
@@ -48,6 +52,7 @@ public:
 private:
     void OnCreate() override;
 
+    std::string FileName() const;
     TrackingData ReadFile() const;
     void CreateIdentity();
     void CountForLifetime(COLLECT_ACTION action, const ActionValue& value, BonusType actor);

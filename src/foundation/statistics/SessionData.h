@@ -42,4 +42,5 @@ public:
 
 private:
     engine::DateTime sessionBeginTime;
+    engine::DateTime sessionEndTime;  ///< Never set: a run's length is measured when it is asked for.
 };
