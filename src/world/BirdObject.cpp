@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/config/DataConfigMrg.h"
 #include "foundation/defines/GameDefines.h"
-#include "foundation/player/LocalPlayerProfile.h"
 #include "run/Gameplay.h"
+#include "run/PlayerRecord.h"
 #include "shell/effects/DamageHintMgr.h"
 
 using namespace engine;
@@ -28,13 +28,13 @@ struct Revival {
 constexpr std::array<Revival, 4> DOVE_REVIVALS{{{0, 1}, {50, 1}, {75, 1}, {100, 1}}};
 constexpr std::array<Revival, 4> CHICK_REVIVALS{{{0, 2}, {50, 2}, {100, 2}, {100, 3}}};
 
-int LevelOf(int birdId) {
-    return std::clamp(LocalPlayerProfile::Instance()->gameData().FilterEquipedBirdLevel(birdId), 0,
-                      BirdInfo::MAX_LEVELS);
-}
+// Seconds from one tick of a bird's timer to the next, by its level.
+constexpr std::array<float, 4> SPARROW_PERIODS{28, 24, 20, 16};
+constexpr std::array<float, 4> OWLET_PERIODS{30, 25, 20, 15};
 
 int Draw(const Revival& revival) {
-    return Random::Range(0, 101) <= revival.percent ? revival.zombies : 0;
+    constexpr int HIGHEST_DRAW = 100;
+    return Random::Range(0, HIGHEST_DRAW + 1) <= revival.percent ? revival.zombies : 0;
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void BirdObject::Describe(TypeInfo& type) {
 }
 
 int BirdObject::RebornSize() {
-    const int byDove = Draw(DOVE_REVIVALS[LevelOf(HOPEFUL_DOVE)]);
-    return byDove + Draw(CHICK_REVIVALS[LevelOf(EMBER_CHICK)]);
+    const int byDove = Draw(DOVE_REVIVALS[BirdLevel(HOPEFUL_DOVE)]);
+    return byDove + Draw(CHICK_REVIVALS[BirdLevel(EMBER_CHICK)]);
 }
 
 void BirdObject::Setup(int birdId) {
@@ -58,11 +58,10 @@ void BirdObject::Setup(int birdId) {
     m_birdId = birdId;
     m_valueText->text = bird->Name;
 
-    const auto level = static_cast<float>(LevelOf(birdId));
     m_timer = 0;
     m_timerMax = NO_TIMER;
-    if (birdId == DOZY_OWLET) m_timerMax = 30 - 5 * level;
-    if (birdId == PENNY_SPARROW) m_timerMax = 28 - 4 * level;
+    if (birdId == DOZY_OWLET) m_timerMax = OWLET_PERIODS[BirdLevel(birdId)];
+    if (birdId == PENNY_SPARROW) m_timerMax = SPARROW_PERIODS[BirdLevel(birdId)];
 }
 
 void BirdObject::OnGameStep(float dtTime) {

@@ -8,12 +8,9 @@ namespace {
 
 class DataConfigMrgTest : public FoundationTest {
 protected:
-    /// Loads the given tables, and empty ones for the rest.
-    const DataConfigMrg& Load(std::map<std::string, std::string> tables) {
-        for (const std::string name :
-             {"zones", "tunnels", "market_objects", "market_upgrades", "market_coins", "lottes", "birds"}) {
-            SetResource("config_" + name + ".csv", tables[name]);
-        }
+    /// Loads the given tables, and the shipped ones for the rest.
+    const DataConfigMrg& Load(const std::map<std::string, std::string>& tables) {
+        for (const auto& [name, text] : tables) SetResource("config_" + name + ".csv", text);
         return *DataConfigMrg::Instance();
     }
 };
@@ -67,6 +64,14 @@ TEST_F(DataConfigMrgTest, ConsecutiveRowsAreAtMostThreeLevelsOfOneBird) {
     EXPECT_EQ(config.FindBird(1)->MaxLevel, 1);
     EXPECT_EQ(config.FindBird(3), nullptr);
     EXPECT_EQ(config.FindBird(-1), nullptr);
+}
+
+TEST_F(DataConfigMrgTest, WithoutZonesOrZoneStepsTheGameDoesNotStart) {
+    for (const std::string name : {"tunnels", "zones"}) {
+        Restart();
+        const auto load = [&] { Load({{name, "Id,Tunnel\n"}}); };
+        EXPECT_THAT(load, testing::ThrowsMessage<std::exception>(testing::HasSubstr("config_" + name)));
+    }
 }
 
 TEST_F(DataConfigMrgTest, AMissingTableIsNamed) {

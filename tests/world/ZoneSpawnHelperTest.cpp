@@ -50,6 +50,15 @@ ZoneSpawnHelper::Grid EmptyGrid(const Heights& heights) {
     return grid;
 }
 
+TEST_F(Generator, AbsurdHoleCountsStillGiveAPlayableLevel) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (const ZoneParam& zone : {Zone(MOST, MOST, MOST, MOST, MOST), Zone(-MOST, 6, 0, 0, -1)}) {
+        LevelConfig level;
+        level.SetHeightMap(ZoneSpawnHelper::RandomZoneMap(zone, 0, 4));
+        EXPECT_TRUE(level.IsPlayable());
+    }
+}
+
 TEST_F(Generator, GivesAZoneEachOfItsHolesInTheWidthOfItsClass) {
     for (int draw = 0; draw < DRAWS; ++draw) {
         const Heights heights = ZoneSpawnHelper::RandomZoneMap(Zone(2, 2, 1, 1, 0), 0, 5);

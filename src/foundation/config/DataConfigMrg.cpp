@@ -152,6 +152,9 @@ void DataConfigMrg::Init() {
     m_lotteInfos = ReadTable("config_lottes", ReadLotte);
     m_birdInfos = ReadTable("config_birds", ReadBird);
     m_tunnelParams = ReadTable("config_tunnels", ReadTunnel);
+    // No run can be laid out without these two, and that is better said now than in the middle of one.
+    if (m_zoneParams.empty()) throw engine::Error("the table config_zones.csv has no rows");
+    if (m_tunnelParams.empty()) throw engine::Error("the table config_tunnels.csv has no rows");
     m_bFinishInit = true;
 }
 

@@ -140,11 +140,14 @@ void GameObjectPreloader::PreloadLevel(const LevelConfig& workingLevelConfig, in
 }
 
 void GameObjectPreloader::Fetch() {
-    PreloadObject("GroundObject", 4);
-    PreloadObject("HoleObject", 4);
-    PreloadObject("DiamondObject", 30);
-    PreloadZombie(10);
-    PreloadHuman(10);
+    constexpr int STREET_PIECES = 4;
+    constexpr int COINS = 30;
+    constexpr int CROWD = 10;
+    PreloadObject("GroundObject", STREET_PIECES);
+    PreloadObject("HoleObject", STREET_PIECES);
+    PreloadObject("DiamondObject", COINS);
+    PreloadZombie(CROWD);
+    PreloadHuman(CROWD);
 }
 
 bool GameObjectPreloader::AllObjectsLoaded() {

@@ -24,6 +24,7 @@ public:
 
     std::vector<Listed> components;
     float timeBetweenFrames = 1.0f / 60;  ///< Never below 0. It does not pace the updates.
+    float accumulator = 0;                ///< Nor does this.
 
     static void Describe(engine::TypeInfo& type);
 

@@ -26,6 +26,7 @@ engine::Routine WaitForFrames(int frameCount, engine::Action cb) {
 }
 
 std::uint64_t GenerateUserId() {
+    // A file time: ticks of 100 ns since 1601.
     const engine::TimeSpan fileTime = engine::DateTime::UtcNow() - engine::DateTime::From(1601, 1, 1);
     const std::string digest = engine::Md5Hex(platform::Device::UniqueId() + std::to_string(fileTime.ticks));
     // The first eight bytes, the lowest first.

@@ -5,8 +5,12 @@
 #include "shell/audio/SimpleSoundManager.h"
 #include "world/coins/DiamondObject.h"
 
+void Absorb_Diamond_Trigger::OnCreate() {
+    currentPlayerTrans = radarTransform = &Owner();
+}
+
 void Absorb_Diamond_Trigger::OnTriggerEnter(engine::Collider& other) {
     if (!IsEnabled() || other.Tag() != "Diamond") return;
-    other.Owner().Require<DiamondObject>().AbsorbByPlayer(&Owner());
+    other.Owner().Require<DiamondObject>().AbsorbByPlayer(currentPlayerTrans);
     SimpleSoundManager::Instance()->PlayMusic(GameDefine::SOUND_EVENT::Gold_Magnet, true, false);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
-#include "foundation/player/LocalPlayerProfile.h"
+#include "run/PlayerRecord.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr int ALL = 100;
 constexpr int KEPT_WITH_ITEM = 80;
 
 int ForBird(int birdId, const ByLevel& values) {
-    const int level = LocalPlayerProfile::Instance()->gameData().FilterEquipedBirdLevel(birdId);
-    return values[std::clamp(level, 0, 3)];
+    return values[BirdLevel(birdId)];
 }
 
 bool DrawCoins(bool starterItem, int lesserBird, int greaterBird) {

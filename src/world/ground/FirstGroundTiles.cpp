@@ -23,7 +23,9 @@ struct OtherStrips {
 
 void FirstGroundTiles::Describe(TypeInfo& type) {
     GroundObject::Describe(type);
-    type.Field("isFirstGround", &FirstGroundTiles::isFirstGround);
+    type.Field("isFirstGround", &FirstGroundTiles::isFirstGround)
+        .Field("scrollSpeed", &FirstGroundTiles::scrollSpeed)
+        .Field("isRun", &FirstGroundTiles::isRun);
 }
 
 int& FirstGroundTiles::countFrameGround2() {

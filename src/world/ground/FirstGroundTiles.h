@@ -31,4 +31,7 @@ private:
     bool isStoped = false;
     bool isFirstGround = false;
     int countFrame = 0;
+    // A template may set these two, to no effect: the strip takes its pace from the run.
+    float scrollSpeed = 0;
+    bool isRun = false;
 };

@@ -20,6 +20,18 @@ constexpr int LANES = 2;
 constexpr int MARGIN = 2;
 constexpr int FINAL_COLUMNS = 2;
 constexpr int RACE_LENGTH = 10;
+/// The ground that opens a group is twice a number in this range long.
+constexpr int FEWEST_COLUMN_PAIRS = 3;
+constexpr int MOST_COLUMN_PAIRS = 10;
+/// Columns that a jump falls short by when it has to gain a lane.
+constexpr int CLIMB_COST = 3;
+/// Of each width. Far more than a zone needs, but a slip in the table must not make an endless one.
+constexpr int MOST_HOLES = 50;
+
+constexpr engine::Vec2 COIN_GROUP_SIZE{3, 2};
+constexpr engine::Vec2 BONUS_SIZE{1, 2};
+/// Below every draw, so the run drops a generated bonus; it is there for a designer to raise.
+constexpr int BONUS_KEEP_CHANCE = -1;
 
 constexpr int CROWDED_SCORE = 50;
 constexpr int PLAIN_SCORE = 100;
@@ -43,6 +55,10 @@ void ShuffleAllButFirst(std::vector<T>& list) {
     }
 }
 
+int HoleCount(int asked) {
+    return std::clamp(asked, 0, MOST_HOLES);
+}
+
 /// A stretch of ground on one lane, followed by its holes.
 struct Group {
     std::vector<JumpType> holes;
@@ -50,7 +66,10 @@ struct Group {
 };
 
 std::vector<Group> RandomGroups(const ZoneParam& zone, int lane) {
-    const int fewest = std::max(0, zone.ShortJump + zone.MediumJump + zone.LongJump + zone.ImposibleJump) / 2;
+    const int fewest = (HoleCount(zone.ShortJump) + HoleCount(zone.MediumJump) + HoleCount(zone.LongJump) +
+                        HoleCount(zone.ImposibleJump)) /
+                       2;
+    // The root favours many groups, with few holes in each.
     const int count = fewest + static_cast<int>(std::sqrt(static_cast<float>(Between(0, fewest * fewest - 1))));
     if (count == 0) return {};
 
@@ -86,10 +105,10 @@ void Append(Heights& heights, int columns, int height) {
 }
 
 void AppendGroup(Heights& heights, const Group& group, bool beforeClimb, int maxJump) {
-    Append(heights, 2 * Between(3, 10), group.lane);
+    Append(heights, 2 * Between(FEWEST_COLUMN_PAIRS, MOST_COLUMN_PAIRS), group.lane);
     for (int i = 0; i < Length(group.holes); ++i) {
         const int width = HoleWidth(group.holes[i], maxJump);
-        Append(heights, beforeClimb ? std::min(width, maxJump - 3) : width, LevelConfig::HOLE);
+        Append(heights, beforeClimb ? std::min(width, maxJump - CLIMB_COST) : width, LevelConfig::HOLE);
         if (i + 1 < Length(group.holes)) {
             Append(heights, Between(ShortWidth(maxJump), ShortWidth(maxJump) + 2), group.lane);
         }
@@ -107,8 +126,9 @@ PlacementObjectInfo Unplaced(ObjectType type, engine::Vec2 size, int count) {
 }
 
 PlacementObjectInfo RandomCrowd(ObjectType type, int fewest, int most) {
-    const int members = Between(fewest, most);
-    return Unplaced(type, {(members + 1) / 3 + 1, 1}, members);
+    constexpr int MEMBERS_PER_COLUMN = 3;
+    const int members = std::min(Between(fewest, most), GameDefines::MAX_ZOMBIES);
+    return Unplaced(type, {(members + 1) / MEMBERS_PER_COLUMN + 1, 1}, members);
 }
 
 PlacementObjectInfo RandomVehicle(const TunnelParam& row) {
@@ -122,8 +142,8 @@ std::vector<PlacementObjectInfo> ListObjects(const TunnelParam& row) {
     const auto add = [&](int count, const auto& make) {
         for (int i = 0; i < count && Length(objects) < ZoneSpawnHelper::MAX_OBJECTS; ++i) objects.push_back(make());
     };
-    add(row.CoinGroup, [] { return Unplaced(ObjectType::Diamond, {GameDefines::GOLD_ZONE, 2}, 1); });
-    add(1, [] { return Unplaced(ObjectType::Bonus, {1, 2}, -1); });
+    add(row.CoinGroup, [] { return Unplaced(ObjectType::Diamond, COIN_GROUP_SIZE, 1); });
+    add(1, [] { return Unplaced(ObjectType::Bonus, BONUS_SIZE, BONUS_KEEP_CHANCE); });
     add(row.NumHumanGroup, [&] { return RandomCrowd(ObjectType::Human, row.MinSizeHuman, row.MaxSizeHuman); });
     add(row.NumVehicles, [&] { return RandomVehicle(row); });
     add(row.NumBombGroup, [&] { return RandomCrowd(ObjectType::Bomb, row.MinBombSize, row.MaxBombSize); });
@@ -187,7 +207,7 @@ Heights ZoneSpawnHelper::RandomZoneMap(const ZoneParam& zoneParam, int lastLine,
 
 std::vector<JumpType> ZoneSpawnHelper::RandomZoneJump(const ZoneParam& zoneParam) {
     std::vector<JumpType> holes;
-    const auto add = [&](int count, JumpType hole) { holes.insert(holes.end(), std::max(count, 0), hole); };
+    const auto add = [&](int count, JumpType hole) { holes.insert(holes.end(), HoleCount(count), hole); };
     add(zoneParam.ShortJump, JumpType::SHORT_JUMP);
     add(zoneParam.MediumJump, JumpType::MEDIUM_JUMP);
     add(zoneParam.LongJump, JumpType::LONG_JUMP);

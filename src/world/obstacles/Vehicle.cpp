@@ -10,6 +10,8 @@ namespace {
 
 /// Models from this one on leave the large layouts.
 constexpr int FIRST_LARGE_MODEL = 3;
+/// From the vehicle's corner, in map units.
+constexpr Vec2 LUCKY_COINS_OFFSET{1, -0.5F};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void Vehicle::ShowFlames() {
 bool Vehicle::PayOut(Vec2 effectPos) {
     if (!VanishForCoins()) return false;
     PlayEffectGold(effectPos);
-    DropCoins({1, -0.5F}, LayoutsByModel());
+    DropCoins(LUCKY_COINS_OFFSET, LayoutsByModel());
     ReportWreck();
     return true;
 }

@@ -28,7 +28,7 @@ protected:
     /// The coins of a lucky draw. False when the vehicle has already become coins.
     bool PayOut(engine::Vec2 effectPos);
     Layouts LayoutsByModel() const;
-    /// The mission trigger and the haptic, once for each placement.
+    /// The haptic, and once for each placement the mission trigger.
     void ReportWreck();
 
     DataBindingVehicle* dataBinding = nullptr;

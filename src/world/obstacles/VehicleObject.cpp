@@ -28,9 +28,9 @@ struct VehicleNumbers {
 };
 
 VehicleType TypeOfModel(int carId) {
-    if (carId <= 1) return VehicleType::DUST_BIN;
-    if (carId <= 3) return VehicleType::CAR;
-    return carId == 4 ? VehicleType::BUS : VehicleType::TANK;
+    using enum VehicleType;
+    constexpr std::array TYPES{DUST_BIN, DUST_BIN, CAR, CAR, BUS, TANK, TANK, TANK, TANK};
+    return TYPES.at(carId);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void VehicleObject::SeatPassengers() {
         if (!human) continue;
         human->Owner().SetParent(&Owner());
         human->Owner().SetLocalPosition(seat);
-        human->Setup(-1, seat, true);
+        human->Setup(/*gid=*/-1, seat, /*isVehicleHuman=*/true);
         m_humanList.emplace_back(human);
     }
 }

@@ -22,18 +22,21 @@ void ScrollingBGTile::Describe(TypeInfo& type) {
 void ScrollingBGTile::Start() {
     scrollTiles = scrollBG.empty() ? Owner().Children() : scrollBG;
     if (scrollTiles.empty()) return;
+    lastIndex = static_cast<int>(scrollTiles.size()) - 1;
     LineUpFrom(0);
     Rebase();
+    hasInit = true;
 }
 
 void ScrollingBGTile::Update() {
     const Gameplay* run = Gameplay::Instance();
-    if (!run || scrollTiles.empty()) return;
+    if (!run || !hasInit) return;
 
     const float speed = run->GetCurrenMoveXSpeed() * GameDefines::GAME_UNIT * speedOffset;
     esplapedTime += Time::Delta();
     if (run->m_bEnded || speed != lastSpeed) {
         lastSpeed = speed;
+        hasChangeSpeed = true;
         Rebase();
     }
     LineUpFrom(startPos.x - speed * esplapedTime);

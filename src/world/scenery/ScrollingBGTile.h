@@ -27,4 +27,9 @@ private:
     /// Pixels a second.
     float lastSpeed = 0;
     engine::Vec2 startPos{0};
+    bool hasInit = false;
+    // Nothing reads these three.
+    int lastIndex = 0;
+    bool hasChangeSpeed = false;
+    engine::Vec2 targetTunnelPos{0};
 };
