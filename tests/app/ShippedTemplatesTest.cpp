@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
+#include "run/BaseObject.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(ShippedTemplatesTest, EveryPoolOfTheRunHasAnActiveTemplate) {
     for (const engine::Template* sample : engine::Template::InFolder("preloads")) {
         shipped.push_back(sample->Name());
         EXPECT_TRUE(sample->Sample().IsActiveSelf()) << sample->Name();
+        EXPECT_TRUE(sample->Sample().Get<BaseObject>()) << sample->Name();
     }
     EXPECT_THAT(shipped, testing::UnorderedElementsAreArray(pools));
 }
