@@ -249,6 +249,13 @@ void Gameplay::ResumeFromIGM() {
     dialogs.HideDialog(dialogs.FindDialog(DialogIndex::IGM), /*showInstantly=*/true);
 }
 
+void Gameplay::EndTutorial() {
+    m_bTutorialMode = false;
+    ++isPlayGameCount;
+    m_parts->placer.RestartDropClock();
+    Player().SetHasDoneTutorial(true);
+}
+
 void Gameplay::OnQuit() {
     if (!std::exchange(m_bEnded, true)) EnterGame();
 }

@@ -23,6 +23,9 @@ struct RunParts;
 /// Map positions are in map units, with the head of the horde near x 0; anchored positions are in canvas pixels.
 class Gameplay : public engine::Component {
 public:
+    /// The physics advances only in the game step, so it stands still in menus, pauses and shows.
+    static constexpr bool MANUAL_PHYSIC = true;
+
     bool m_bEnded = false;          ///< The run is over, or none has begun since the scene did.
     bool m_bPausing = false;        ///< The run is paused, or the menu is up.
     bool m_bBusing = false;         ///< The world stands still for a transformation show.
@@ -81,6 +84,8 @@ public:
     void ResetGame();
     /// All three stars are reached: only the physics goes on, and taps are ignored.
     void EndMission() { m_hasWinMission = true; }
+    /// The tutorial run goes on as an ordinary one, and is not played again.
+    void EndTutorial();
     /// Leaves a run for the menu without a result.
     void OnQuit();
     /// Game time stands while a run is paused, and at no other time.
@@ -121,6 +126,7 @@ public:
     void DoShake(float duration);
 
     // The horde.
+    /// At most 100, but for the giant: its life has no limit, and what is over 100 is lost when the form ends.
     int CountZombie() const;
     /// Null when the horde is gone.
     BasePlayerObject* GetHeadZombie() const;

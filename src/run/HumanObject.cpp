@@ -1,6 +1,7 @@
 #include "run/HumanObject.h"
 
 #include "bonus/bindings/DataBindings.h"
+#include "bonus/relays/DrawnOverForms.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -21,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int DRAWING_ORDER = 2;
 /// Of the draws from 1 to 99, those below this show the help bubble.
 constexpr int HELP_BELOW = 80;
 /// The shares of the run speed at which the dead slide back.
@@ -41,6 +41,7 @@ void CountCatch(BonusType actor) {
 void HumanObject::Describe(TypeInfo& type) {
     BaseObject::Describe(type);
     type.Field("m_collideEffect", &HumanObject::m_collideEffect)
+        .Field("m_spawnParticle", &HumanObject::m_spawnParticle)
         .Field("m_helpPanel", &HumanObject::m_helpPanel)
         .Field("m_helpText", &HumanObject::m_helpText)
         .Field("m_humanID", &HumanObject::m_humanID);
@@ -63,6 +64,7 @@ void HumanObject::Setup(int gid, Vec2 spawnPos, bool isVehicleHuman) {
     isSeen = false;
     m_bAlive = true;
     m_bHasCarAccident = false;
+    m_starToFly = false;
     m_tornadoCauseDeath = nullptr;
     m_bIsVehicleHuman = isVehicleHuman;
 
@@ -80,7 +82,7 @@ void HumanObject::Setup(int gid, Vec2 spawnPos, bool isVehicleHuman) {
     m_circleCollider2D->SetEnabled(!isVehicleHuman);
     dataBinding->ani->SetEnabled(false);
     m_collideEffect->SetActive(false);
-    sortingGroup->order = DRAWING_ORDER;
+    sortingGroup->order = STREET_ORDER;
     PlayDefaultAnim(true);
 }
 
@@ -130,9 +132,10 @@ void HumanObject::CallForHelpIfSeen() {
 }
 
 Routine HumanObject::DetectIncamera() {
+    constexpr float SECONDS_BETWEEN_LOOKS = 0.2F;
     while (!isSeen) {
         CallForHelpIfSeen();
-        co_await Seconds{0.2F};
+        co_await Seconds{SECONDS_BETWEEN_LOOKS};
     }
 }
 
@@ -152,7 +155,9 @@ bool HumanObject::ThrowOut() {
 }
 
 void HumanObject::BeginDeath() {
+    m_deathMapPos = m_mapPos;
     m_deathAnchorPos = Owner().position;
+    m_starToFly = false;
     m_deathFactor = 0;
     m_circleCollider2D->SetEnabled(false);
     ShowHelp(false);
@@ -194,7 +199,7 @@ void HumanObject::KillByTornado(Object* tornado) {
     if (!CatchInStreet()) return;
     m_tornadoCauseDeath = tornado;
     dataBinding->DieByTornado = true;
-    sortingGroup->order = DRAWING_ORDER;
+    sortingGroup->order = STREET_ORDER;
     Eat(BonusType::Wavelorn);
 }
 

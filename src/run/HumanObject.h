@@ -80,6 +80,8 @@ private:
     engine::Collider* m_circleCollider2D = nullptr;
     Rotate* m_rotateController = nullptr;
     engine::Object* m_collideEffect = nullptr;
+    /// A template may name an effect for its arrival; the run plays none.
+    engine::Object* m_spawnParticle = nullptr;
     engine::Object* m_helpPanel = nullptr;
     engine::Object* m_helpText = nullptr;
     /// The variant of its voice.
@@ -97,7 +99,12 @@ private:
     engine::Object* playerAttacking = nullptr;
     /// The wave or the ghost that took it, where the new member appears; else null.
     engine::Object* m_tornadoCauseDeath = nullptr;
+    /// Where it was caught, on the map and as an anchored position.
+    engine::Vec2 m_deathMapPos{0};
     engine::Vec2 m_deathAnchorPos{0};
     /// Seconds since the catch.
     float m_deathFactor = 0;
+    /// For a death in which it is flung away. Every death slides, so they stay as they are.
+    bool m_starToFly = false;
+    float eslapedTime = 0;
 };

@@ -25,14 +25,3 @@ void AddRunComponents(engine::Registry& registry) {
     registry.Add<GameStep, WorldScroll, RunSpeed, GroundQueries, LevelStreamer, LevelLoader, ObjectPlacer,
                  CollectableGroups, RunTutorial, FormSwitcher, TransformShow, RunScore, RunLoadout, RunThemes>();
 }
-
-std::unique_ptr<RunParts> RunParts::Gather(engine::Object& owner) {
-    auto parts = std::make_unique<RunParts>(
-        RunParts{owner.Require<Gameplay>(), owner.Require<GameStep>(), owner.Require<WorldScroll>(),
-                 owner.Require<RunSpeed>(), owner.Require<GroundQueries>(), owner.Require<LevelStreamer>(),
-                 owner.Require<LevelLoader>(), owner.Require<ObjectPlacer>(), owner.Require<CollectableGroups>(),
-                 owner.Require<RunTutorial>(), owner.Require<FormSwitcher>(), owner.Require<TransformShow>(),
-                 owner.Require<RunScore>(), owner.Require<RunLoadout>(), owner.Require<RunThemes>()});
-    for (RunPart* part : owner.GetAllInChildren<RunPart>()) part->m_parts = parts.get();
-    return parts;
-}

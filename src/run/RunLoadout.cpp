@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "foundation/config/DataConfigMrg.h"
+#include "run/BirdPerks.h"
 #include "run/Gameplay.h"
 #include "run/PlayerRecord.h"
 #include "run/RunScore.h"
@@ -25,10 +26,6 @@ const CatalogueGroup& hatGroup() {
     return *ShopCatalogue::FindGroup(ShopCatalogue::HATS);
 }
 
-int ZombiesFromBirds() {
-    return (BirdLevel(4) == 2 ? 1 : 0) + BirdExtra(/*birdId=*/14, /*base=*/2) + (BirdLevel(20) == 2 ? 5 : 0);
-}
-
 }  // namespace
 
 void RunLoadout::Describe(TypeInfo& type) {
@@ -37,6 +34,7 @@ void RunLoadout::Describe(TypeInfo& type) {
 }
 
 int RunLoadout::BaseHordeSize() const {
+    // One zombie, and one more for each upgrade; the level is -1 without any.
     return Parts().forms.BoughtLevel(BonusType::None) + 2;
 }
 
@@ -44,7 +42,7 @@ int RunLoadout::InitialHordeSize() const {
     if (const DebugLayer* debug = Parts().step.m_debugLayer; debug && debug->GetInitZom() != -1)
         return debug->GetInitZom();
     if (Run().m_bTutorialMode) return 1;
-    const int size = BaseHordeSize() + ZombiesFromBirds();
+    const int size = BaseHordeSize() + BirdPerks::StartingZombies();
     return Run().IsStarterItemMarked(ConsumeType::DoubleZombies) ? size * 2 : size;
 }
 

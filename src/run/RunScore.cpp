@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "missions/targets/MissionTargetManager.h"
+#include "run/BirdPerks.h"
 #include "run/DataInGame.h"
 #include "run/Gameplay.h"
 #include "run/PlayerRecord.h"
@@ -126,7 +127,7 @@ void RunScore::ShowMinusZombieBubble(Vec2 spawnPos) const {
 }
 
 int RunScore::GetExtraEndGameBrain() {
-    return BirdExtra(/*birdId=*/1, /*base=*/0) + BirdExtra(/*birdId=*/11, /*base=*/3) + (BirdLevel(20) >= 1 ? 6 : 0);
+    return BirdPerks::ExtraBrains();
 }
 
 void RunScore::RecordResult() {

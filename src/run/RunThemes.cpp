@@ -40,8 +40,8 @@ void RunThemes::ChangeTheme() {
 
 int RunThemes::NextOwnedTheme() const {
     const std::vector<bool>& owned = Player().ownThemes();
-    for (int theme = std::max(currentThemeBackgroundIndex, -1); theme < std::ssize(owned) - 1;) {
-        if (owned[++theme]) return theme;
+    for (auto theme = std::max(currentThemeBackgroundIndex + 1L, 0L); theme < std::ssize(owned); ++theme) {
+        if (owned[theme]) return static_cast<int>(theme);
     }
     return 0;
 }

@@ -160,6 +160,23 @@ TEST_F(FormTest, TheGiantStompsAndEndsAtExactlyNoLife) {
     EXPECT_TRUE(run().BEnded());
 }
 
+TEST_F(FormTest, TheGiantOutgrowsAFullHordeAndHandsAFullOneBack) {
+    Begin(GameDefines::MAX_ZOMBIES, GiantZ);
+    for (int i = 0; i < 4; ++i) run().SignalGainZombie(Head().mapPos());
+    EXPECT_EQ(run().CountZombie(), GameDefines::MAX_ZOMBIES + 4);
+    run().OnEndBonus();
+    EXPECT_EQ(run().CountZombie(), GameDefines::MAX_ZOMBIES);
+}
+
+TEST_F(FormTest, ALateCatchGivesNoLifeToAGiantThatFell) {
+    Begin(6, GiantZ);
+    Head().SetMapPos({0, -8});
+    driver.Wait(0.1F);
+    ASSERT_TRUE(run().BEnded());
+    run().SignalGainZombie(Vec2{0});
+    EXPECT_EQ(run().CountZombie(), 0);
+}
+
 TEST_F(FormTest, ABombThatTurnsIntoCoinsHurtsNobodyInTheSameStep) {
     for (const BonusType form : {None, Ninja, Dragon, Balloons, RiderZ}) {
         SCOPED_TRACE(EnumName(form));

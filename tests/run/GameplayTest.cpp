@@ -24,6 +24,7 @@
 #include "shell/effects/DamageHintMgr.h"
 #include "support/RunTest.h"
 #include "world/obstacles/BombObject.h"
+#include "world/obstacles/MovingCar.h"
 #include "world/obstacles/VehicleObject.h"
 
 using namespace engine;
@@ -239,6 +240,37 @@ TEST_F(Running, PurchasesShapeTheHordeThatWaitsInTheMenu) {
     EXPECT_EQ(run().WearingHatId().size(), 1U);
     GrowHorde(24);
     EXPECT_EQ(run().WearingHatId().size(), 2U) << "the next to join wears the freed hat";
+}
+
+TEST_F(Running, ZombiesThatTheMenuPutBackRunWhenTheyJoinLater) {
+    UseLevel(Level(Flat(60)));
+    EnterMenu();
+    Buy({0, 1, 2, 3});
+    EquipBirds({{{14, 3}, {20, 2}}});
+    run().BackFromShop();
+    ASSERT_EQ(run().CountZombie(), 15);
+    EquipBirds({{{14, 0}, {20, 0}}});
+    run().BackFromShop();
+    Play();
+    GrowHorde(30);
+    ASSERT_TRUE(RunTo(15));
+    EXPECT_EQ(run().CountZombie(), 30);
+}
+
+TEST_F(Running, APlanePassesOverTheHordeUnlessItJumps) {
+    for (const bool jumps : {false, true}) {
+        StartRun(Level(Flat(60), {{PlaneRace, 10, 1, 10, 0, 1}}));
+        const auto isNear = [] {
+            const MovingCar* plane = World::Find<MovingCar>();
+            return plane && plane->mapPos().x < 2;
+        };
+        driver.WaitFor(isNear, "the plane");
+        if (jumps) Jump(0.2F);
+        EXPECT_EQ(RunTo(25), !jumps);
+        if (jumps) {
+            EXPECT_EQ(parts().score.m_gameStatisticData.m_lastDeathReason, DeathReason::Helicopter);
+        }
+    }
 }
 
 TEST_F(Running, ThemesGoRoundAmongThoseOwned) {

@@ -17,6 +17,8 @@ namespace {
 constexpr float CEILING = 2.5F;
 constexpr float FLOOR_REACH = 0.1F;
 
+constexpr int MAGNET_LEVEL = 2;
+
 }  // namespace
 
 void BalloonObject::Describe(TypeInfo& type) {
@@ -29,9 +31,10 @@ void BalloonObject::Setup(int alignIdx, int unitId) {
     WearSkin(unitId, *dataBinding);
     FormMember::Setup(alignIdx, unitId);
     Hover();
+    m_bInAir = false;
     dataBinding->IsBalloon = true;
     dataBinding->BalloonUp = true;
-    ShowFromLevel(*lvl2Radar, 2);
+    ShowFromLevel(*lvl2Radar, MAGNET_LEVEL);
     prevYPos = NO_HEIGHT;
     flyStatus = FlyStatus::NONE;
     m_beginJumpY = m_mapPos.y;

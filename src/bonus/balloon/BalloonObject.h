@@ -39,4 +39,6 @@ private:
     FlyStatus flyStatus = FlyStatus::NONE;
     /// Its map y in the step before.
     float prevYPos = NO_HEIGHT;
+    /// A balloon never takes off, so this stays false.
+    bool m_bInAir = false;
 };

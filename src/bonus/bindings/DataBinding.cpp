@@ -1,7 +1,9 @@
 #include "bonus/bindings/DataBinding.h"
 
 #include "engine/scene/Fields.h"
+#include "foundation/core/LoggerUtils.h"
 #include "run/Gameplay.h"
+#include "run/step/RunSpeed.h"
 
 void DataBinding::Describe(engine::TypeInfo& type) {
     Component::Describe(type);
@@ -14,12 +16,12 @@ void DataBinding::OnCreate() {
 
 DataBinding::Parameter& DataBinding::Parameter::operator=(bool value) {
     if (value && m_kind == Kind::Collision) m_binding->IncreaseSpeed();
-    if (value || m_kind == Kind::Bool) m_binding->ani->SetBool(m_key, value);
+    if (m_kind == Kind::LoggedDead) LoggerUtils::LogErrorFormat("AniKeyDead: {0}", m_key.hash);
+    if (value || m_kind == Kind::Bool || m_kind == Kind::LoggedDead) m_binding->ani->SetBool(m_key, value);
     return *this;
 }
 
 void RunnerBinding::IncreaseSpeed() {
-    constexpr float FIRST_RUN_SPEED = 3;
     const Gameplay* run = Gameplay::Instance();
-    ani->speed = speed = run ? run->GetCurrenMoveXSpeed() / FIRST_RUN_SPEED : 1;
+    ani->speed = speed = run ? run->GetCurrenMoveXSpeed() / RunSpeed::BASE_SPEED : 1;
 }

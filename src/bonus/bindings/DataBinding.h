@@ -20,6 +20,8 @@ protected:
         /// A trigger whose clip plays faster as the run speeds up.
         Collision,
         Bool,
+        /// A bool of which each assignment goes to the log.
+        LoggedDead,
     };
 
     class Parameter {

@@ -29,7 +29,7 @@ public:
     Parameter DieCar{this, "DieCar"};
     Parameter Jump{this, "Jump"};
     Parameter Jump2{this, "Jump2"};
-    Parameter Dead{this, "IsDead", Kind::Bool};
+    Parameter Dead{this, "IsDead", Kind::LoggedDead};
 };
 
 /// The giant of the form GiantZ.

@@ -43,7 +43,7 @@ bool FormMember::DieAtOnce(DeathReason reason) {
 }
 
 void FormMember::PlayFallingCry() const {
-    // The sixth voice shares its cry with the fifth.
+    // There is one cry fewer than there are voices: the voice after this one shares it.
     constexpr int SHARED_CRY = 5;
     const int cry = m_zoombieID > SHARED_CRY ? m_zoombieID - 1 : m_zoombieID;
     SFXManager::Instance()->PlaySound("DZ_" + std::to_string(cry));

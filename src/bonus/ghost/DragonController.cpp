@@ -9,6 +9,12 @@ void DragonController::Setup(int initZombieCount, engine::Vec2 initMapPos) {
     if (Head()) Head()->ResetGravityScale();
 }
 
+DragonObject* DragonController::TakeMember() {
+    DragonObject* ghost = FormController::TakeMember();
+    if (ghost) ghost->dragonController = this;
+    return ghost;
+}
+
 float DragonController::ChopX(float /*dtTime*/) {
     constexpr float RUN_IN_TOLERANCE = 24;
     ZombieObject* head = Head();

@@ -24,6 +24,8 @@ public:
 private:
     static constexpr int REMEMBERED_STEPS = 200;
 
+    DragonObject* TakeMember() override;
+
     /// The head's map y, now and in the steps before.
     std::array<float, REMEMBERED_STEPS> m_prevYStatus{};
     const ZombieObject* m_previousHead = nullptr;

@@ -23,11 +23,16 @@ void DragonObject::Describe(TypeInfo& type) {
 void DragonObject::OnCreate() {
     FormMember::OnCreate();
     dataBindingGhost = &Owner().Require<DataBindingGhost>();
+    circleDragonCol = &Owner().Require<CircleCollider>();
+    circleBodyDraCol = Owner().GetInChildren<CircleCollider>();
 }
 
 void DragonObject::Setup(int alignIdx, int unitId) {
     FormMember::Setup(alignIdx, unitId);
+    circleDragonCol->SetEnabled(true);
+    circleBodyDraCol->SetEnabled(true);
     capsuleRadarCol->SetEnabled(alignIdx == 0);
+    m_bInAir = false;
     Hover();
 }
 
@@ -75,6 +80,11 @@ void DragonObject::BreatheFlame() const {
     Shared<EffectPool>().Spawn(*ghostFlame_Trigger, radar.WorldPosition(), &radar).scale = Vec2{FLAME_SCALE};
 }
 
+void DragonObject::OnContactBegin(const Contact& contact) {
+    movingCar = nullptr;
+    FormMember::OnContactBegin(contact);
+}
+
 void DragonObject::TouchHuman(HumanObject& human) {
     human.deadByBonus = Type();
     human.KillByGhost(&Owner());
@@ -97,6 +107,7 @@ void DragonObject::TouchParked(VehicleObject& vehicle, const Encounter& how) {
 }
 
 void DragonObject::TouchRacing(MovingCar& car, const Encounter& how) {
+    movingCar = &car;
     if (!how.front || TurnsToCoins(car)) return;
     if (BonusLevel() < VEHICLE_LEVEL) {
         Play(Sound::Exp_Car_4);

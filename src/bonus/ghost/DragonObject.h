@@ -3,6 +3,7 @@
 #include "bonus/forms/FormMember.h"
 
 class DataBindingGhost;
+class DragonController;
 
 namespace engine {
 class Template;
@@ -15,6 +16,9 @@ public:
     /// The upgrade levels from which the flame freezes bombs, and blows vehicles away.
     static constexpr int BOMB_LEVEL = 1;
     static constexpr int VEHICLE_LEVEL = 3;
+
+    /// The snake that it belongs to.
+    DragonController* dragonController = nullptr;
 
     DragonObject() : FormMember(BonusType::Dragon, ARC, "Dragon_") {}
     static void Describe(engine::TypeInfo& type);
@@ -36,6 +40,7 @@ private:
     static constexpr JumpArc ARC{.steepness = 4, .baseDuration = 0.5F};
 
     void OnCreate() override;
+    void OnContactBegin(const engine::Contact& contact) override;
     float ArcHeight() override;
     void TouchHuman(HumanObject& human) override;
     void TouchParked(VehicleObject& vehicle, const Encounter& how) override;
@@ -45,6 +50,13 @@ private:
     void BreatheFlame() const;
 
     const engine::Template* ghostFlame_Trigger = nullptr;
+    /// The circle on its object, and the first on or below it.
+    engine::Collider* circleDragonCol = nullptr;
+    engine::Collider* circleBodyDraCol = nullptr;
     engine::Collider* capsuleRadarCol = nullptr;
     DataBindingGhost* dataBindingGhost = nullptr;
+    /// The racing vehicle of its last contact, or null.
+    MovingCar* movingCar = nullptr;
+    /// Stays false: a flight counts as a jump.
+    bool m_bInAir = false;
 };

@@ -62,7 +62,8 @@ void Ghost_Trigger::OnEnable() {
 }
 
 Routine Ghost_Trigger::BurnOut() {
-    co_await Seconds{0.5F};
+    constexpr float LIFE_SECONDS = 0.5F;
+    co_await Seconds{LIFE_SECONDS};
     Owner().SetActive(false);
     Owner().SetParent(nullptr);
 }
@@ -80,7 +81,9 @@ void Ghost_Trigger::Sense(Met kind, Object& other) {
 }
 
 void Ghost_LV24_Blow::Sense(Met kind, Object& other) {
-    if (kind == Met::Parked && HasLevel(DragonObject::VEHICLE_LEVEL)) BlowOver(other, GhostOf(*this));
+    if (kind == Met::Parked && HasLevel(DragonObject::VEHICLE_LEVEL)) {
+        other.Require<VehicleObject>().FlipByGhostBlow(&GhostOf(*this).Owner());
+    }
     if (kind == Met::Bomb) Freeze(other);
     if (kind == Met::Racing) BlowAway(other);
 }

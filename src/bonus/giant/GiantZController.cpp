@@ -25,6 +25,7 @@ void GiantZController::Clear() {
 }
 
 float GiantZController::ChopX(float /*dtTime*/) {
+    // The map position behind which, or below which, it is out of the picture.
     constexpr engine::Vec2 LOST_BEYOND{-3, -7};
     if (!m_giantZObject) return 0;
     m_giantZObject->Drive(GiantZObject::RunSpeed());
@@ -50,7 +51,7 @@ void GiantZController::ProcessJump(int /*dtTimeStep*/) {
 
 void GiantZController::SignalGainZombie(engine::Vec2 /*mapPos*/) {
     // A catch that ends after the giant's death must not give life to a giant that is gone.
-    if (m_giantZObject && m_giantZObject->IsRunning()) m_giantZObject->SetLife(m_giantZObject->life() + 1);
+    if (CountZombie() > 0) m_giantZObject->SetLife(CountZombie() + 1);
 }
 
 BasePlayerObject* GiantZController::GetHeadZombie() const {

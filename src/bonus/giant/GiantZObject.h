@@ -59,6 +59,3 @@ private:
     int m_life = 0;
     Clocks m_clocks;
 };
-
-/// A laser of the giant. It has no behaviour.
-class GiantZLaze : public BaseObject {};

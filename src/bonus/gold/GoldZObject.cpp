@@ -22,9 +22,10 @@ void GoldZObject::OnCreate() {
 }
 
 void GoldZObject::Setup(int alignIdx, int unitId) {
+    constexpr int RADAR_LEVEL = 1;
     WearSkin(unitId, *dataBindingMidas);
     FormMember::Setup(alignIdx, unitId);
-    ShowFromLevel(*lvl1Radar, 1);
+    ShowFromLevel(*lvl1Radar, RADAR_LEVEL);
 }
 
 void GoldZObject::PlayShortJumpAnim() {

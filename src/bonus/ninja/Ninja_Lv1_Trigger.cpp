@@ -5,7 +5,6 @@
 #include "engine/routines/Tween.h"
 #include "engine/scene/Fields.h"
 #include "run/horde/Outcomes.h"
-#include "world/obstacles/BombObject.h"
 
 using namespace engine;
 
@@ -40,11 +39,4 @@ void Ninja_Lv1_Trigger::Throw(Vec2 worldTarget, float seconds) {
         shuriken.SetWorldPosition(glm::round(Lerp(start, worldTarget, share)));
     };
     Tween::Progress(&shuriken, seconds, fly).OnComplete([&shuriken] { shuriken.SetActive(false); });
-}
-
-void Shuriken_Trigger::Sense(Met kind, Object& other) {
-    if (kind != Met::Bomb) return;
-    Outcomes::Detonate(other.Require<BombObject>(), BonusType::Ninja);
-    Owner().SetActive(false);
-    Owner().SetParent(nullptr);
 }

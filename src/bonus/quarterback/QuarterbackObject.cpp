@@ -21,8 +21,9 @@ void QuarterbackObject::OnCreate() {
 }
 
 void QuarterbackObject::Setup(int alignIdx, int unitId) {
+    constexpr int MAGNET_LEVEL = 2;
     FormMember::Setup(alignIdx, unitId);
-    ShowFromLevel(*lvl2Radar, 2);
+    ShowFromLevel(*lvl2Radar, MAGNET_LEVEL);
     SinkIntoCrowd();
 }
 

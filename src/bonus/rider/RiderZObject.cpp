@@ -29,17 +29,23 @@ void RiderZObject::Describe(TypeInfo& type) {
 void RiderZObject::OnCreate() {
     FormMember::OnCreate();
     dataBindingRider = &Owner().Require<DataBindingRider>();
+    radarCol = Owner().GetInChildren<CircleCollider>();
+    riderCol = &Owner().Require<CircleCollider>();
 }
 
 void RiderZObject::Setup(int alignIdx, int unitId) {
     constexpr int BIKES = 2;
+    constexpr int MAGNET_LEVEL = 1;
     FormMember::Setup(alignIdx, unitId);
     riderID = Random::Range(1, BIKES + 1);
     m_bThowingUp = false;
     m_crash.reset();
     dataBindingRider->Dead = false;
+    smokeActivated = false;
     riderSmoke->SetActive(false);
-    ShowFromLevel(*lvl1Radar, 1);
+    radarCol->SetEnabled(true);
+    riderCol->SetEnabled(true);
+    ShowFromLevel(*lvl1Radar, MAGNET_LEVEL);
 }
 
 // Looks and sounds.
@@ -67,6 +73,7 @@ void RiderZObject::RearUp() {
 }
 
 void RiderZObject::ActiveSmoke() {
+    smokeActivated = true;
     riderSmoke->SetActive(true);
 }
 

@@ -46,10 +46,14 @@ private:
     engine::Object* riderSmoke = nullptr;
     engine::Object* lvl1Radar = nullptr;
     DataBindingRider* dataBindingRider = nullptr;
+    /// The first circle on or below its object, and the one on it.
+    engine::Collider* radarCol = nullptr;
+    engine::Collider* riderCol = nullptr;
     /// With the number of the bike, 1 or 2, the name of a skeleton's riding clip.
     std::string moveAnimPrefix = "Rider_";
     int riderID = 1;
     bool m_bThowingUp = false;
+    bool smokeActivated = false;
     bool m_holdWasHeard = false;
     /// Set by the first racing vehicle that hits it.
     std::optional<DeathReason> m_crash;

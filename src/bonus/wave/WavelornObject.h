@@ -26,7 +26,10 @@ private:
     void TouchRacing(MovingCar& car, const Encounter& how) override;
     void TouchBomb(BombObject& bomb, const Encounter& how) override;
 
-    /// Anchored positions for a swelling wave.
+    /// The state and the anchored positions of a swelling wave. The controller lifts it instead, so none is read.
+    bool isScaleUp = false;
+    bool isDoingTransform = false;
+    engine::Vec2 spineInitWorldPos{0};
     engine::Vec2 targetScaleUp{0};
     engine::Vec2 targetScaleDown{0};
 };

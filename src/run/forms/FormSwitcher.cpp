@@ -4,6 +4,7 @@
 #include "foundation/core/LoggerUtils.h"
 #include "foundation/util/EnumName.h"
 #include "missions/targets/MissionTargetManager.h"
+#include "run/BirdPerks.h"
 #include "run/Gameplay.h"
 #include "run/PlayerRecord.h"
 #include "run/forms/TransformShow.h"
@@ -101,7 +102,7 @@ float FormSwitcher::SecondsByLevel(BonusType form) const {
 }
 
 float FormSwitcher::ExtraSeconds() const {
-    auto seconds = static_cast<float>(BirdExtra(/*birdId=*/7, /*base=*/3) + BirdExtra(/*birdId=*/13, /*base=*/7));
+    auto seconds = static_cast<float>(BirdPerks::FormSeconds());
     if (Run().IsStarterItemMarked(ConsumeType::Bonus10Seconds)) {
         seconds += STARTER_ITEM_SECONDS;
         if (Player().boughtSkillUpgrades()[STARTER_ITEM_UPGRADE]) seconds += SECONDS_PER_UPGRADE;
@@ -142,6 +143,7 @@ void FormSwitcher::CountDown(float dt) {
 void FormSwitcher::Abandon() {
     Parts().show.Cancel();
     m_bonusDuration = -1;
+    hasCreateTransfrom = false;
     if (m_currentBonusType == BonusType::None) return;
     SwitchController(BonusType::None);
     StopCountingForForm();

@@ -14,6 +14,8 @@ public:
     BonusType m_currentBonusType = BonusType::None;
     /// Seconds of the present form that are left.
     float m_bonusDuration = -1;
+    /// Cleared between runs. The drops go by their clock, so nothing sets it.
+    bool hasCreateTransfrom = false;
 
     static void Describe(engine::TypeInfo& type);
 

@@ -67,6 +67,8 @@ RigidBody& BasePlayerObject::rigidbody2D() {
 void BasePlayerObject::Init() {
     m_canKeepJump = m_bJumping = isLeader = false;
     m_trackBeginJumpTime = m_jumpTime = m_releaseJumpTime = m_wantedSpeedX = 0;
+    // The menu holds its horde still, and puts it back like that whenever it builds another.
+    rigidbody2D().frozen = false;
     ResetGravityScale();
 }
 
@@ -118,7 +120,10 @@ void BasePlayerObject::ResetGravityScale() {
 }
 
 void BasePlayerObject::SolveStuck() {
-    const bool isBlocked = FindFrontObject(0.1F, 0.2F) != nullptr;
+    // In map units. The box is raised so that it misses the ground under the feet.
+    constexpr float RAISE = 0.1F;
+    constexpr float REACH = 0.2F;
+    const bool isBlocked = FindFrontObject(RAISE, REACH) != nullptr;
     if (isBlocked && m_bJumping && rigidbody2D().velocity.y >= 0 && m_jumpTime < RISING_TIME) {
         SetSpeedX(0);
         return;

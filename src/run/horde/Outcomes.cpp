@@ -58,7 +58,7 @@ void CountBomb(BonusType actor) {
 }
 
 void CountFlip(const VehicleObject& vehicle, BonusType actor) {
-    VehicleClass::Of(vehicle.vehicleType()).Count(actor);
+    vehicle.Class().Count(actor);
 }
 
 void CountFlip(const MovingCar& car, BonusType actor) {
@@ -66,7 +66,7 @@ void CountFlip(const MovingCar& car, BonusType actor) {
 }
 
 void CountHeavyFlip(const VehicleObject& vehicle, BonusType actor) {
-    CountHeavyFlip(&VehicleClass::Of(vehicle.vehicleType()), actor);
+    CountHeavyFlip(&vehicle.Class(), actor);
 }
 
 void CountHeavyFlip(const MovingCar& car, BonusType actor) {

@@ -11,6 +11,7 @@
 #include "run/HumanObject.h"
 #include "run/horde/CrowdRow.h"
 #include "run/horde/Outcomes.h"
+#include "run/step/GroundQueries.h"
 #include "shell/boot/LoaderManager.h"
 #include "world/obstacles/BombObject.h"
 #include "world/obstacles/MovingCar.h"
@@ -132,18 +133,13 @@ bool ZombieObject::DoJump() {
 }
 
 void ZombieObject::FixInGround(const BaseObject& p) {
-    constexpr float PAD_SHARE = 0.85F;
-    constexpr float LEAST_PAD = 12;
-    constexpr float MOST_PAD = 54;
-    constexpr float LIFT_SPEED = 8;
     const Gameplay& run = *Gameplay::Instance();
     const auto liftTo = [&](float mapY) {
-        SetMapPos({m_mapPos.x, MoveTowards(m_mapPos.y, mapY, run.dtGameTime() * LIFT_SPEED)});
+        SetMapPos({m_mapPos.x, MoveTowards(m_mapPos.y, mapY, run.dtGameTime() * GroundQueries::LIFT_SPEED)});
     };
 
     const Rect ground = p.AnchoredRect();
-    if (IsObjectBelowGround(Owner().position, std::clamp(PAD_SHARE * Owner().size.x / 2, LEAST_PAD, MOST_PAD),
-                            ground)) {
+    if (IsObjectBelowGround(Owner().position, GroundQueries::EdgePad(Owner().size.x / 2), ground)) {
         liftTo(ground.max.y / GameDefines::GAME_UNIT);
         SolveInGround();
     } else if (m_mapPos.y < 0 && (run.isInRebornBuff() || !m_bSpawnDone)) {
@@ -152,10 +148,7 @@ void ZombieObject::FixInGround(const BaseObject& p) {
 }
 
 bool ZombieObject::IsObjectBelowGround(Vec2 pos, float padX, const Rect& collRect) const {
-    constexpr float REACH_AT_EDGE = 96;
-    const auto isWithin = [&](float pad) { return pos.x > collRect.min.x - pad && pos.x < collRect.max.x + pad; };
-    const float lowest = isWithin(0) ? collRect.Center().y : collRect.max.y - REACH_AT_EDGE;
-    return isWithin(padX) && pos.y > lowest && pos.y < collRect.max.y;
+    return GroundQueries::IsObjectBelowGround(pos, padX, collRect);
 }
 
 // Contacts.
@@ -199,6 +192,7 @@ void ZombieObject::TouchRacing(MovingCar& car, const Encounter& how) {
 
 void ZombieObject::TouchBomb(BombObject& bomb, const Encounter& /*how*/) {
     if (TurnsToCoins(bomb)) return;
+    // Only the clip "Appear" has that ending.
     const bool isAppearing = !dataBinding || dataBinding->GetCurrentNameAnimationClip().ends_with("ear");
     if (isAppearing) return;
     DieWithReason(DeathReason::Bomb);

@@ -1,5 +1,7 @@
 #include "run/level/LevelLoader.h"
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "foundation/config/DataConfigMrg.h"
@@ -74,9 +76,9 @@ LevelConfig LevelLoader::ReadOrGenerate(int maxJump) const {
 LevelLoader::Choice LevelLoader::ChooseVersion(const UIZoneData* zone, int key) {
     if (!zone) return {key};
     const UIZoneData::Tunnel_Config& listed = zone->tunnelConfig;
-    if (!listed.empty() && !listed.contains(std::to_string(key))) {
-        const auto number = [](const auto& entry) { return ParseInt(entry.first).value_or(0); };
-        key = number(*std::ranges::max_element(listed, {}, number));
+    if (!listed.contains(std::to_string(key))) {
+        key = std::numeric_limits<int>::min();
+        for (const auto& entry : listed) key = std::max(key, ParseInt(entry.first).value_or(0));
     }
     const auto entry = listed.find(std::to_string(key));
     if (entry == listed.end() || entry->second.empty()) {
@@ -90,6 +92,7 @@ void LevelLoader::PreparePlacements(std::vector<PlacementObjectInfo>& placements
     for (auto i = std::ssize(placements) - 1; i >= 0; --i) {
         PlacementObjectInfo& placement = placements[i];
         if (placement.ObjectType != ObjectType::Bonus) continue;
+        // Until it names a form, the count is the chance of the pickup in percent.
         if (placement.Count < Random::Range(0, 101)) {
             placements.erase(placements.begin() + i);
         } else {
@@ -111,6 +114,7 @@ BonusType LevelLoader::RandomNextBonusType() const {
 }
 
 int LevelLoader::VehicleTypeToId(VehicleType vehicleType) {
+    // The ids are rows of `GameDefines::VEHICLE_ZONES`: two bins, two cars, a bus and three tanks.
     switch (vehicleType) {
         using enum VehicleType;
         case DUST_BIN: return Random::Range(0, 2);

@@ -200,6 +200,7 @@ void LevelStreamer::PlaceStarterHumans(float afterX) {
 }
 
 void LevelStreamer::MakeSafeNextArea() {
+    // Two seconds of running beyond what is built. It serves both as a column and as a map x.
     const float limit = 2 * Run().GetCurrenMoveXSpeed() + static_cast<float>(m_levelSubStep + 2);
     for (BombObject* bomb : InUse<BombObject>()) bomb->Explosion();
     for (GroundBufferObject* platform : InUse<GroundBufferObject>()) platform->Owner().SetActive(false);
@@ -221,6 +222,7 @@ void LevelStreamer::GetGroundObject(int length, int posX, int posY) {
     const auto add = [&](int model, float width) {
         m_workingLevelConfig.PlacementObjects.push_back({ObjectType::PreloadGround, width, 4, posX, posY, model});
     };
+    // The ready-made grounds by their number and their width.
     if (length < 6) return add(2, 5);
     if (length <= 8) return add(3, 8);
     if (length <= 10) return add(4, 10);

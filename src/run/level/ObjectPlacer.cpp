@@ -57,8 +57,10 @@ Object* ObjectPlacer::SpawnGameObject(std::string_view className) const {
 }
 
 VehicleObject* ObjectPlacer::SpawnVehicleObject(int skinIdx) const {
-    const Object* object = SpawnGameObject(fmt::format("VehicleObject_{0}", skinIdx));
-    return object ? object->Get<VehicleObject>() : nullptr;
+    Object* object = GameObjectPreloader::SpawnGameObject(fmt::format("VehicleObject_{0}", skinIdx));
+    if (!object) return nullptr;
+    object->SetParent(&Run().objectHolder());
+    return object->Get<VehicleObject>();
 }
 
 void ObjectPlacer::Place(const PlacementObjectInfo& placement, Vec2 mapPos) {

@@ -8,7 +8,6 @@
 #include "run/PlayerRecord.h"
 #include "run/horde/BasePlayerObject.h"
 #include "run/level/LevelLoader.h"
-#include "run/level/ObjectPlacer.h"
 #include "run/step/RunSpeed.h"
 #include "shell/views/IngameView.h"
 
@@ -27,6 +26,8 @@ constexpr int TRIES_AT_CAR = 2;
 constexpr float HINT_SECONDS = 5;
 /// An object left of this map x lies behind the horde.
 constexpr float PASSED_X = -1;
+/// A head this many map units past the front of the car has jumped it.
+constexpr float CAR_CLEARED = 0.5F;
 
 std::array<Object*, 2> HintLayouts() {
     return {DataInGame::Instance()->tutorialLanscape, DataInGame::Instance()->tutorialPortrait};
@@ -117,7 +118,7 @@ void RunTutorial::OnScrolled(const BaseObject& object) {
     const float x = object.mapPos().x;
     if (tag == "Car" && x > PASSED_X) {
         const BasePlayerObject* head = Run().GetHeadZombie();
-        if (head && head->mapPos().x > x + 0.5F) Pass(JUMP_CAR);
+        if (head && head->mapPos().x > x + CAR_CLEARED) Pass(JUMP_CAR);
     } else if (tag == "Hole" && x < PASSED_X && !m_tutorialDieHole) {
         Pass(JUMP_HOLE);
     }
@@ -149,15 +150,9 @@ void RunTutorial::OnFormEnded() {
     if (m_tutorialStep != WAIT_FOR_FORM_END) return;
     ShowTut(WAIT_FOR_FORM_END);
     Run().ingameView->ActivePauseButton(true);
-    EndTutorial();
+    Run().EndTutorial();
     LocalPlayerProfile::Instance()->SaveCommonData(/*bForce=*/true);
     Tween::Delay(this, HINT_SECONDS, [this] { StartMissions(); });
-}
-
-void RunTutorial::EndTutorial() {
-    Run().m_bTutorialMode = false;
-    Parts().placer.RestartDropClock();
-    Player().SetHasDoneTutorial(true);
 }
 
 void RunTutorial::StartMissions() const {

@@ -47,7 +47,7 @@ private:
     std::vector<PlacementObjectInfo> GenerateTutorialObjects() const;
     /// Goes on to the next lesson, if `step` is the present one; answers whether it was.
     bool Pass(Step step);
-    void EndTutorial();
+
     void StartMissions() const;
 
     int m_tutorialStep1RebornCount = 0;

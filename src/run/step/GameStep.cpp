@@ -43,7 +43,7 @@ void GameStep::OnEnable() {
 void GameStep::ResetClocks() {
     m_realPlayTime = 0;
     m_relativePlayTime = 0;
-    m_relativePlayTimeStep = 0;
+    m_relativePlayTimeStep = m_lastPlayTimeStep = 0;
 }
 
 bool GameStep::IsUfoActive() const {
@@ -53,7 +53,7 @@ bool GameStep::IsUfoActive() const {
 void GameStep::OnGameStep() {
     if (!TakeQuanta()) return;
     const float dt = m_dtGameTime;
-    Physics::Simulate(dt);
+    if constexpr (Gameplay::MANUAL_PHYSIC) Physics::Simulate(dt);
     if (Run().HasWonMission()) return;
 
     StepObjects();
@@ -107,8 +107,8 @@ void GameStep::AdvanceClocks() {
     m_realPlayTime += m_dtGameTime;
     m_relativePlayTime += m_dtGameTime * Run().GetCurrenMoveXSpeed();
     const int ticks = static_cast<int>(m_relativePlayTime * TICKS_PER_UNIT);
-    Parts().forms.Controller().ProcessJump(ticks - m_relativePlayTimeStep);
-    m_relativePlayTimeStep = ticks;
+    Parts().forms.Controller().ProcessJump(ticks - m_lastPlayTimeStep);
+    m_relativePlayTimeStep = m_lastPlayTimeStep = ticks;
 
     const int seconds = static_cast<int>(m_realPlayTime);
     m_timeText->text = fmt::format("{0}:{1}", seconds / 60, seconds % 60);
@@ -122,7 +122,10 @@ void GameStep::TriggerLargeHordeMissions(int zombies) {
 }
 
 void GameStep::ReadTouch() {
-    if (const auto touch = Input::GetTouch(); touch && touch->phase == Touch::Phase::Began) OnTapDown();
+    if (const auto touch = Input::GetTouch()) {
+        if (touch->phase == Touch::Phase::Began) OnTapDown();
+        if (touch->phase == Touch::Phase::Moved) OnTapMove();
+    }
     // The release that opens an ad is captured by it, but must still let go of the jump.
     if (const auto touch = Input::GetRawTouch(); touch && touch->phase == Touch::Phase::Ended) OnTapUp();
 }

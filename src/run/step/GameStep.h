@@ -46,8 +46,12 @@ private:
     void AdvanceClocks();
     static void TriggerLargeHordeMissions(int zombies);
     void OnTapDown();
+    /// The jump takes no notice of where the finger goes.
+    void OnTapMove() {}
     void OnTapUp();
 
     engine::Text* m_timeText = nullptr;
     float m_pendingGameTime = 0;
+    /// The jump ticks that the horde has been given so far.
+    int m_lastPlayTimeStep = 0;
 };

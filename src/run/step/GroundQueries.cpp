@@ -18,13 +18,6 @@ namespace {
 constexpr float STANDING_PAD = 12;
 /// How far down a ground's side a member can still get a hold.
 constexpr float LEDGE_DEPTH = 96;
-/// Map units a second.
-constexpr float LIFT_SPEED = 8;
-
-/// How far a member of that half width may overhang an edge.
-float EdgePad(float halfWidth) {
-    return std::clamp(halfWidth * 0.85F, 12.0F, 54.0F);
-}
 
 Rect RectAt(Vec2 position, const Object& object) {
     return Rect::Around(position + object.LocalRect().Center(), object.size);
@@ -39,6 +32,13 @@ bool IsGround(const Object& object) {
 }
 
 }  // namespace
+
+float GroundQueries::EdgePad(float halfWidth) {
+    constexpr float SHARE = 0.85F;
+    constexpr float LEAST = 12;
+    constexpr float MOST = 54;
+    return std::clamp(halfWidth * SHARE, LEAST, MOST);
+}
 
 bool GroundQueries::IsAboveGround(Vec2 pos, Vec2 centerColl, Vec2 sizeColl, float padX, float padY) {
     const float top = centerColl.y + sizeColl.y / 2 + padY;

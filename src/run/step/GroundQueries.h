@@ -13,9 +13,14 @@ class MilestoneObject;
 /// under the object holder, and every comparison is strict.
 class GroundQueries : public RunPart {
 public:
+    /// Map units a second.
+    static constexpr float LIFT_SPEED = 8;
+
+    /// How far a member of that half width may overhang an edge.
+    static float EdgePad(float halfWidth);
     /// Whether a member at `pos`, `padX` being half its width, stands on ground or on a vehicle.
     bool IsInGround(engine::Vec2 pos, float padX) const;
-    /// Lifts a member that has sunk into the ground, by at most 8 map units a second. One that is running in, or is
+    /// Lifts a member that has sunk into the ground, no faster than `LIFT_SPEED`. One that is running in, or is
     /// protected after a revive, is also held at the street's height where there is no ground.
     void FixObjectInGround(BasePlayerObject& obj) const;
     /// The hole whose middle is nearest to the horde, or null.

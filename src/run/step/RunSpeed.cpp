@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/config/DataConfigMrg.h"
 #include "missions/targets/MissionTargetManager.h"
+#include "run/BirdPerks.h"
 #include "run/Gameplay.h"
 #include "run/PlayerRecord.h"
 #include "run/RunLoadout.h"
@@ -17,8 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr int RIDER_EXTRA = 2;
-/// The bird that brings a zombie at one zone change of each lap.
-constexpr int RECRUITING_BIRD = 4;
 
 }  // namespace
 
@@ -65,9 +64,8 @@ void RunSpeed::IncreaseSpeed() {
 }
 
 void RunSpeed::LetBirdRecruit(int zoneLeft) const {
-    const int level = BirdLevel(RECRUITING_BIRD);
-    if (!(level == 1 && zoneLeft == 2) && !(level == 2 && zoneLeft == 1)) return;
-    const BirdObject* bird = Parts().loadout.m_birds[Player().equipedBird0() == RECRUITING_BIRD ? 0 : 1];
+    if (!BirdPerks::RecruitsOnLeaving(zoneLeft)) return;
+    const BirdObject* bird = Parts().loadout.m_birds[Player().equipedBird0() == BirdPerks::RECRUITER ? 0 : 1];
     Run().SignalGainZombie(bird->mapPos());
 }
 

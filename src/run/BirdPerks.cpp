@@ -1,0 +1,50 @@
+#include "run/BirdPerks.h"
+
+#include <array>
+#include <numeric>
+
+#include "run/PlayerRecord.h"
+
+namespace BirdPerks {
+namespace {
+
+/// What one bird gives when it is not equipped, and at each of its three levels.
+struct Perk {
+    int birdId;
+    std::array<int, 4> byLevel;
+};
+
+constexpr Perk ZOMBIES[]{{RECRUITER, {0, 0, 1, 0}}, {14, {0, 3, 4, 5}}, {20, {0, 0, 5, 0}}};
+constexpr Perk BRAINS[]{{1, {0, 1, 2, 3}}, {11, {0, 4, 5, 6}}, {20, {0, 6, 6, 6}}};
+constexpr Perk SECONDS[]{{7, {0, 4, 5, 6}}, {13, {0, 8, 9, 10}}};
+constexpr int NOWHERE = -1;
+constexpr Perk RECRUITING_ZONE{RECRUITER, {NOWHERE, 2, 1, NOWHERE}};
+
+int Given(const Perk& perk) {
+    // A damaged save may hold fewer than no eggs.
+    return perk.byLevel.at(std::max(Player().FilterEquipedBirdLevel(perk.birdId), 0));
+}
+
+int Sum(const auto& perks) {
+    return std::transform_reduce(std::begin(perks), std::end(perks), 0, std::plus{}, Given);
+}
+
+}  // namespace
+
+int StartingZombies() {
+    return Sum(ZOMBIES);
+}
+
+int ExtraBrains() {
+    return Sum(BRAINS);
+}
+
+int FormSeconds() {
+    return Sum(SECONDS);
+}
+
+bool RecruitsOnLeaving(int zone) {
+    return zone == Given(RECRUITING_ZONE);
+}
+
+}  // namespace BirdPerks
