@@ -21,8 +21,7 @@ constexpr int NOWHERE = -1;
 constexpr Perk RECRUITING_ZONE{RECRUITER, {NOWHERE, 2, 1, NOWHERE}};
 
 int Given(const Perk& perk) {
-    // A damaged save may hold fewer than no eggs.
-    return perk.byLevel.at(std::max(Player().FilterEquipedBirdLevel(perk.birdId), 0));
+    return perk.byLevel.at(BirdLevel(perk.birdId));
 }
 
 int Sum(const auto& perks) {
