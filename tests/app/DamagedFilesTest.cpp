@@ -14,6 +14,7 @@
 #include "playtest/Monkey.h"
 #include "run/PlayerRecord.h"
 #include "shell/dialogs/DialogManager.h"
+#include "support/Environment.h"
 #include "support/RunTest.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +29,6 @@ constexpr float RUN_SECONDS = 20;
 constexpr float MONKEY_SECONDS = 20;
 constexpr int ZONE_STEPS = 20;
 constexpr int HORDE = 8;
-
-int FromEnvironment(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : otherwise;
-}
 
 /// Without the objects for which the run would set the whole level aside, so that the other odd ones get played.
 std::string WithoutRejectedObjects(const std::string& levelText) {
