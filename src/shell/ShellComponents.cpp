@@ -12,6 +12,7 @@
 #include "shell/dialogs/CommonPopup.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/FadeWinDialog.h"
+#include "shell/dialogs/GiveWay.h"
 #include "shell/dialogs/HelpDialog.h"
 #include "shell/dialogs/IGMDialog.h"
 #include "shell/dialogs/NotiFyQuestComplete.h"
@@ -33,7 +34,7 @@
 void AddShellComponents(engine::Registry& registry) {
     registry.Add<CameraControl, LoaderManager, UILoading>();
     registry.Add<BackBtnManager, ViewManager, MainMenuView, IngameView>();
-    registry.Add<DialogManager, FadeWinDialog, HelpDialog, IGMDialog, UIPopup, UIResult, UISecondChance>();
+    registry.Add<DialogManager, FadeWinDialog, GiveWay, HelpDialog, IGMDialog, UIPopup, UIResult, UISecondChance>();
     registry.Add<CommonPopup, NotiFyQuestComplete, OneMoreChange>();
     registry.Add<MusicManager, SFXManager, SFXUIManager, SoundSingle>();
     registry.Add<RateDialog, UIBtnVolumn, UISetting, UIToogleController>();

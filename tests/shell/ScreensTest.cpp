@@ -7,6 +7,7 @@
 #include "shell/BackBtnManager.h"
 #include "shell/boot/LoaderManager.h"
 #include "shell/dialogs/CommonPopup.h"
+#include "shell/dialogs/GiveWay.h"
 #include "shell/dialogs/UIPopupToast.h"
 #include "shell/views/IngameView.h"
 
@@ -59,6 +60,23 @@ TEST_F(StartUpTest, TheMenuComesInTimeWithAnOfferThatTheBackKeyClosesAndThatCome
     ViewManager::Instance()->SwitchView(ViewIndex::Buff, true);
     ViewManager::Instance()->SwitchView(ViewIndex::MainMenu, true);
     EXPECT_FALSE(IsOpen(DialogIndex::Trigger_ADS));
+}
+
+TEST_F(ScreensTest, APanelGivesWayToALaterDialogAndComesBackAfterIt) {
+    EnterMenu();
+    DialogManager& dialogs = *DialogManager::Instance();
+    const auto settledAlpha = [&](DialogIndex dialog) {
+        driver.Wait(0.5F);
+        Presentation presentation;
+        dialogs.Find<GiveWay>(dialog).Modify(presentation);
+        return presentation.alpha;
+    };
+    dialogs.ShowDialog(DialogIndex::Mission_Info);
+    dialogs.ShowDialog(DialogIndex::Trigger_ADS);
+    EXPECT_EQ(settledAlpha(DialogIndex::Mission_Info), 0);
+    EXPECT_EQ(settledAlpha(DialogIndex::Trigger_ADS), 1);
+    dialogs.HideDialog(DialogIndex::Trigger_ADS);
+    EXPECT_EQ(settledAlpha(DialogIndex::Mission_Info), 1);
 }
 
 TEST_F(ScreensTest, OnlyTheLatestSwitchIsCarriedOutAndOneToTheCurrentViewIsNone) {
