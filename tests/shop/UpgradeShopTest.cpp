@@ -102,7 +102,7 @@ TEST_F(UpgradeShopTest, ThePanelListsExactlyThePrerequisitesOfWhatIsNotOwned) {
         const char* second;
     };
     for (const Case& c :
-         {Case{MIDAS_CELL, "A Gang", "Ghost"}, Case{1, "Company", "(hidden)"}, Case{4, "(hidden)", "(hidden)"},
+         {Case{MIDAS_CELL, "A Gang", "Ghost Dragon"}, Case{1, "Company", "(hidden)"}, Case{4, "(hidden)", "(hidden)"},
           Case{RIDER_CELL, "A Gang", "Quarterback"}, Case{0, "(hidden)", "(hidden)"}}) {
         SCOPED_TRACE(c.cell);
         Select(c.cell);
