@@ -8,10 +8,10 @@ using namespace engine;
 namespace {
 
 /// In pixels: where the rows converge.
-constexpr Vec2 FARTHEST{10, 104};
-constexpr Color SHADE{0.62F, 0.58F, 0.76F};
+constexpr Vec2 FARTHEST{14, 108};
+constexpr Color SHADE{0.66F, 0.62F, 0.8F};
 /// The share of the way there that is left after each row.
-constexpr float FORESHORTENING = 0.73F;
+constexpr float FORESHORTENING = 0.6F;
 constexpr float DEPTH_PER_SECOND = 1.5F;
 
 }  // namespace
