@@ -108,6 +108,10 @@ bool BackBtnManager::HandlePanelInfo() {
 bool BackBtnManager::HandleInGame() const {
     IngameView* hud = VisibleHud();
     if (!hud) return false;
+    // The HUD stays behind the result of a lost run, but what was opened from that result closes as it does in the
+    // menu.
+    if (IsOpen(DialogIndex::Result) && DialogManager::IndexOf(lstBack.back()->Name()) != DialogIndex::Result)
+        return false;
     for (const DialogIndex pausing : {DialogIndex::Help, DialogIndex::IGM}) {
         if (!IsOpen(pausing)) continue;
         DialogManager::Instance()->HideDialog(pausing, true);

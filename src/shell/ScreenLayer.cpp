@@ -1,5 +1,6 @@
 #include "shell/ScreenLayer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -21,4 +22,10 @@ void ScreenLayer::MakeRoomForBanner(Object& adsCanvas, Object& gameCanvas) {
 std::vector<Weak<Button>> ScreenLayer::AllButtons() {
     const std::vector<Button*> buttons = World::FindAll<Button>();
     return {buttons.begin(), buttons.end()};
+}
+
+bool ScreenLayer::IsAtButton(Vec2 screenPoint, const Object& button) {
+    const Vec2 point = button.WorldMatrix().Inverse() * Screen::ToWorld(screenPoint);
+    const Vec2 size = button.LocalRect().Size();
+    return point.x >= 0 && point.x <= size.x && std::abs(point.y) <= size.y;
 }

@@ -21,5 +21,7 @@ engine::UIElement& Build(std::string_view folder, std::string_view name, engine:
 void MakeRoomForBanner(engine::Object& adsCanvas, engine::Object& gameCanvas);
 /// Every active button that there is now.
 std::vector<engine::Weak<engine::Button>> AllButtons();
+/// Whether a point of the screen is within a button's width to the right of its pivot, and within its height of it.
+bool IsAtButton(engine::Vec2 screenPoint, const engine::Object& button);
 
 }  // namespace ScreenLayer

@@ -4,7 +4,7 @@
 
 struct CataloguePrice;
 
-/// The ways in which the shop is paid: gold, gems and ads.
+/// The ways in which the player pays: gold, gems and ads.
 namespace Checkout {
 
 /// Whether the player has that much. When gems are what is short, it also opens the offer of more.

@@ -4,7 +4,6 @@
 #include "bonus/ninja/Ninja_Lv1_Trigger.h"
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +12,7 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "foundation/util/EnumName.h"
 #include "run/Gameplay.h"
+#include "shell/ScreenLayer.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/camera/ResolutionManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -64,6 +64,12 @@ Event<>& ShopView::OnPressDiamond() {
 }
 
 void ShopView::InitUI() {
+    contentUI = &Owner().At("Panel/Frame/ContentUI");
+    const Object& info = contentUI->At("panel_upgrade_info");
+    panelUpgrade = &info.At("Panel_Upgrade");
+    panelUpgradeUnlocked = &info.At("Panel_ViewUpgradeUnlocked");
+    panelUpgradeNotRequire = &info.At("Panel_ViewUpgradeNotRequire");
+
     btnBackShop->onClick.Add(this, &ShopView::BackToMainMenu);
     btnGetToken->onClick.Add(this, &ShopView::MoveToGetToken);
     btnDiamond->onClick.RemoveAllListeners();
@@ -245,7 +251,5 @@ void ShopView::ClickHidePanelInfo() {
 }
 
 bool ShopView::IsContainButton(const Object& btn) {
-    const Vec2 pointer = btn.WorldMatrix().Inverse() * Screen::ToWorld(Input::PointerPosition());
-    const Vec2 size = btn.LocalRect().Size();
-    return pointer.x >= 0 && pointer.x <= size.x && std::abs(pointer.y) <= size.y;
+    return ScreenLayer::IsAtButton(Input::PointerPosition(), btn);
 }

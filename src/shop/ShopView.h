@@ -22,6 +22,11 @@ class UIUpgradeShopScrollViewAdapter;
 class ShopView : public engine::Component {
 public:
     engine::Button* btnBackShop = nullptr;
+    engine::Object* contentUI = nullptr;
+    /// The variants of the upgrade panel; the upgrade list chooses among them.
+    engine::Object* panelUpgrade = nullptr;
+    engine::Object* panelUpgradeUnlocked = nullptr;
+    engine::Object* panelUpgradeNotRequire = nullptr;
     /// The zombies that try hats on.
     MonsterReviewManager* monster = nullptr;
 

@@ -7,6 +7,7 @@
 #include "shell/rewardmotion/BundleRewardMovement.h"
 #include "shell/rewardmotion/MoveAnims.h"
 #include "shell/rewardmotion/StartAnims.h"
+#include "shell/rewardmotion/ZoomBounceAnim.h"
 #include "shell/widgets/MAnim.h"
 #include "shell/widgets/OpenHyperLink.h"
 #include "support/GameTest.h"

@@ -8,6 +8,7 @@
 #include "shell/boot/LoaderManager.h"
 #include "shell/dialogs/CommonPopup.h"
 #include "shell/dialogs/GiveWay.h"
+#include "shell/dialogs/OneMoreChange.h"
 #include "shell/dialogs/UIPopupToast.h"
 #include "shell/views/IngameView.h"
 
@@ -142,6 +143,34 @@ TEST_F(ScreensTest, TheOlderPopupAnswersAndDestroysItself) {
     EXPECT_TRUE(cancelled && !popup);
 }
 
+TEST_F(ScreensTest, TheOlderSecondChanceRevivesWithoutAnAd) {
+    BeginRun();
+    LoseHorde();
+    driver.Until("Second_Chance");
+    DialogManager& dialogs = *DialogManager::Instance();
+    dialogs.HideDialog(DialogIndex::Second_Chance, true);
+    Object& popup = Template::Get("prefabs/OneMoreChange").Instantiate(&dialogs.Owner());
+    popup.Require<OneMoreChange>().Show();
+    driver.Click("btnReborn");
+    EXPECT_FALSE(popup.IsActive());
+    driver.WaitFor([] { return run().GetHeadZombie() && run().IsPlaying(); }, "the horde's return");
+}
+
+TEST_F(ScreensTest, HidingAllDialogsCallsBackOnceAndLeavesOnlyTheViewsInTheBackList) {
+    EnterMenu();
+    DialogManager& dialogs = *DialogManager::Instance();
+    int calls = 0;
+    for (int round = 0; round < 2; ++round) {
+        dialogs.ShowDialog(DialogIndex::Setting);
+        dialogs.ShowDialog(DialogIndex::Help);
+        dialogs.HideAllDialog([&] { ++calls; });
+        driver.Wait(0.5F);
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(IsOpen(DialogIndex::Setting) || IsOpen(DialogIndex::Help));
+    EXPECT_THAT(BackList(), ElementsAre("EmptyView", "MainMenu"));
+}
+
 TEST_F(ScreensTest, ThePauseMenuMeasuresItsTextAgainstTheNextStarAndItsBarAgainstTheThird) {
     BeginRun(1);
     MissionTargetManager::Instance()->DoMission(30);
@@ -241,6 +270,28 @@ TEST_F(BackKeyTest, ClosesEachOfTheMenusDialogsAndThenAsksToExit) {
     driver.Until("PopUp");
     driver.Click("btn_yes");
     EXPECT_TRUE(app->IsQuitRequested());
+}
+
+TEST_F(BackKeyTest, ClosesWhatWasOpenedFromTheResultOfALostRunButNotTheResult) {
+    BeginRun();
+    LoseHorde();
+    driver.Until("Second_Chance");
+    driver.Click("btn_skip");
+    WatchAd();
+    driver.Click("portrait/btn_shop");
+    driver.Until("Shop");
+    driver.Click("btn_get_token");
+    driver.Until("Fortune");
+    DialogManager::Instance()->ShowDialog(DialogIndex::Help, {}, true);
+    for (const DialogIndex top : {DialogIndex::Help, DialogIndex::Fortune, DialogIndex::Shop}) {
+        EXPECT_TRUE(IsOpen(top));
+        driver.Back();
+        EXPECT_FALSE(IsOpen(top));
+    }
+    driver.Back();
+    EXPECT_TRUE(IsOpen(DialogIndex::Result) && !IsOpen(DialogIndex::IGM));
+    driver.Click("btn_restart");
+    driver.Until("MainMenu");
 }
 
 TEST_F(BackKeyTest, DoesNothingWhileARunStarts) {

@@ -1,6 +1,7 @@
 #include "shell/audio/MusicManager.h"
 
 #include "foundation/player/LocalPlayerProfile.h"
+#include "run/PlayerRecord.h"
 #include "shell/audio/SimpleSoundManager.h"
 #include "shell/views/ViewManager.h"
 
@@ -10,10 +11,6 @@ using enum GameDefine::SOUND_EVENT;
 
 constexpr std::array TRACKS{resultMusic, fortuneMusic, igMusic, bgMusic};
 constexpr std::array FORM_LOOPS{wavelornSound, fireGiantSound, riderExistSound, GaintMovingSound};
-
-UserData& Player() {
-    return LocalPlayerProfile::Instance()->gameData();
-}
 
 SimpleSoundManager& Sounds() {
     return *SimpleSoundManager::Instance();

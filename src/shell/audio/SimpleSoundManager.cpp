@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view SOUND_CONFIG_PATH = "Config/SoundConfig";
+constexpr std::string_view soundConfigPath = "Config/SoundConfig";
 
 double Now() {
     return Time::Precise(/*real=*/false);
@@ -20,7 +20,7 @@ double Now() {
 }  // namespace
 
 void SimpleSoundManager::LoadResources() {
-    soundConfig = SoundConfig::Load(SOUND_CONFIG_PATH);
+    soundConfig = SoundConfig::Load(soundConfigPath);
     while (m_audioSourcePool.size() < m_numSourcePool) {
         Object& object = Object::Create("AudioSourceIns", &Owner());
         object.SetActive(false);

@@ -11,6 +11,11 @@ using namespace engine;
 
 namespace {
 
+/// How far from the noise's origin a smooth shake may begin.
+constexpr float NOISE_REACH = 1000;
+constexpr float SMOOTH_FADING_SHARE = 0.5F;
+constexpr float RANDOM_FADING_SHARE = 0.25F;
+
 /// 1 until the last `share` of the shake, over which it falls to 0.
 float Damper(float progress, float share) {
     return Clamp01((1 - progress) / share);
@@ -51,13 +56,13 @@ void PerlinShake::Describe(TypeInfo& type) {
 }
 
 void PerlinShake::Begin() {
-    m_pathStart = Random::Range(-1000.0F, 1000.0F);
+    m_pathStart = Random::Range(-NOISE_REACH, NOISE_REACH);
 }
 
 Vec2 PerlinShake::OffsetAt(float progress) const {
     const float t = m_pathStart + progress * speed;
     const Vec2 noise{glm::perlin(glm::vec3{t, 0, 0}), glm::perlin(glm::vec3{0, t, 0})};
-    return glm::clamp(noise, -1.0F, 1.0F) * Damper(progress, 0.5F);
+    return glm::clamp(noise, -1.0F, 1.0F) * Damper(progress, SMOOTH_FADING_SHARE);
 }
 
 void RandomShake::Describe(TypeInfo& type) {
@@ -75,5 +80,5 @@ void RandomShake::Reset() {
 }
 
 Vec2 RandomShake::OffsetAt(float progress) const {
-    return Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)} * Damper(progress, 0.25F);
+    return Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)} * Damper(progress, RANDOM_FADING_SHARE);
 }

@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int SINGLE_OBJECT_MODE = 0;
+constexpr int COIN_COLUMNS = 3;
+constexpr int COIN_ROWS = 2;
 constexpr std::array TYPES{ObjectType::Vehicle, ObjectType::Human, ObjectType::Bomb, ObjectType::Diamond,
                            ObjectType::None};
 
@@ -32,7 +34,8 @@ constexpr Color CYAN{0, 1, 1};
 
 void DebugLayer::Describe(TypeInfo& type) {
     Component::Describe(type);
-    type.Field("m_debugModes", &DebugLayer::m_debugModes)
+    type.Field("m_debugButton", &DebugLayer::m_debugButton)
+        .Field("m_debugModes", &DebugLayer::m_debugModes)
         .Field("m_objectTypeDropDown", &DebugLayer::m_objectTypeDropDown)
         .Field("m_objectCountDropDown", &DebugLayer::m_objectCountDropDown)
         .Field("m_maximiumLayer", &DebugLayer::m_maximiumLayer)
@@ -64,7 +67,7 @@ void DebugLayer::OnMaximiumSwitch() {
 }
 
 void DebugLayer::OnChangeDebugMode(int idx) {
-    m_debugMode = idx == m_debugMode ? -1 : idx;
+    m_debugMode = idx == m_debugMode ? NO_MODE : idx;
     Refresh();
 }
 
@@ -89,7 +92,7 @@ void DebugLayer::LoadSingleObjectMap(LevelConfig& levelConfig) const {
         const Vec2 footprint = GameDefines::VEHICLE_ZONES[size.vehicleId];
         objects.push_back({type, footprint.x, footprint.y, 0, 0, size.vehicleId});
     } else if (type == ObjectType::Diamond) {
-        for (int i = 0; i < size.scale; ++i) objects.push_back({type, 3, 2, 3 * i, 0, 1});
+        for (int i = 0; i < size.scale; ++i) objects.push_back({type, COIN_COLUMNS, COIN_ROWS, COIN_COLUMNS * i, 0, 1});
     } else if (type != ObjectType::None) {
         objects.push_back({type, static_cast<float>(size.scale), 1, 0, 0, size.groupMembers});
     }

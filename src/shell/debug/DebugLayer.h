@@ -25,6 +25,7 @@ public:
     /// From -1 to 1.
     void SetChopX(float v) const;
 
+    /// Below 0: the starting horde keeps its size.
     int GetInitZom() const { return -1; }
     bool isFullMapActive() const { return true; }
     bool isGodMode() const { return false; }
@@ -34,15 +35,19 @@ public:
     void LoadSingleObjectMap(LevelConfig& levelConfig) const;
 
 private:
+    static constexpr int NO_MODE = -1;
+
     void Start() override;
     void Refresh() const;
 
+    /// The template binds it to `OnMaximiumSwitch`.
+    engine::Button* m_debugButton = nullptr;
     std::vector<engine::Button*> m_debugModes;
     engine::Dropdown* m_objectTypeDropDown = nullptr;
     engine::Dropdown* m_objectCountDropDown = nullptr;
     engine::Object* m_maximiumLayer = nullptr;
     engine::Image* m_chopXFill = nullptr;
 
-    int m_debugMode = -1;
+    int m_debugMode = NO_MODE;
     bool m_bMaximium = false;
 };

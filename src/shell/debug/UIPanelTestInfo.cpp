@@ -10,20 +10,22 @@ void UIPanelTestInfo::OnCreate() {
     RecordInstance();
     Owner().MakePersistent();
     int child = 0;
-    for (Text*& text : m_starTexts) text = &Owner().ChildAt(child++).Require<Text>();
-    txtBonusTime = &Owner().ChildAt(child).Require<Text>();
+    for (Text** text : {&txtOneStar, &txtTwoStar, &txtThreeStar, &txtBonusTime}) {
+        *text = &Owner().ChildAt(child++).Require<Text>();
+    }
     txtBonusTime->text = "Bonus Time Freq: xxx";
     Owner().SetActive(false);
 }
 
 void UIPanelTestInfo::ShowInfo() const {
-    for (int star = 1; star <= std::ssize(m_starTexts); ++star) UpdateStarTime(star);
+    for (const int star : {1, 2, 3}) UpdateStarTime(star);
 }
 
 void UIPanelTestInfo::UpdateStarTime(int star) const {
-    if (star < 1 || star > std::ssize(m_starTexts)) return;
+    const std::array texts{txtOneStar, txtTwoStar, txtThreeStar};
+    if (star < 1 || star > std::ssize(texts)) return;
     const SESSION_DATA& session = LocalStatisticsTracker::Instance()->sessionData;
-    m_starTexts[star - 1]->text = fmt::format("{}*: {}", star, session.GetTimeDoneStar(star));
+    texts[star - 1]->text = fmt::format("{}*: {}", star, session.GetTimeDoneStar(star));
 }
 
 void UIPanelTestInfo::UpdateBonusTime(double time) const {

@@ -20,6 +20,8 @@ public:
 private:
     void OnCreate() override;
 
-    std::array<engine::Text*, 3> m_starTexts{};
+    engine::Text* txtOneStar = nullptr;
+    engine::Text* txtTwoStar = nullptr;
+    engine::Text* txtThreeStar = nullptr;
     engine::Text* txtBonusTime = nullptr;
 };

@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int DIALOG_COUNT = static_cast<int>(DialogIndex::COUNT);
-/// `IsShowingDialog` passes over the entry at this position of the shown dialogs.
+/// `IsShowingDialog` passes over the entry at this position of the shown dialogs. At worst, that costs the ad panel a
+/// reload.
 constexpr size_t IGNORED_POSITION = 26;
 
 bool CarriesAdPanel(DialogIndex index) {

@@ -1,6 +1,5 @@
 #include "shell/dialogs/UIResult.h"
 
-#include "ads/AdsManager.h"
 #include "engine/audio/UiSound.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -14,8 +13,8 @@
 #include "shell/audio/MusicManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/RunEnding.h"
-#include "shell/dialogs/UIPopupToast.h"
 #include "shell/views/ViewManager.h"
+#include "shop/Checkout.h"
 #include "shop/UIShop.h"
 
 using namespace engine;
@@ -83,7 +82,7 @@ void UIResult::CountUp(int progress, int gold) {
         m_counting = Tween::Value(this, 0, static_cast<float>(end), COUNT_SECONDS, std::bind_front(show, this));
         return m_counting;
     };
-    countTo(progress, &UIResult::UpdateScore).OnComplete([=] { countTo(gold, &UIResult::UpdateGold); });
+    countTo(progress, &UIResult::UpdateScore).OnComplete([countTo, gold] { countTo(gold, &UIResult::UpdateGold); });
 }
 
 void UIResult::UpdateScore(float score) {
@@ -95,14 +94,15 @@ void UIResult::UpdateGold(float gold) {
 }
 
 void UIResult::ShowAdsAndGetCoin(int coin) {
-    AdsManager::Instance()->ShowRewardedAds([this, coin](bool rewarded, AdsManager::AdError) {
-        if (!rewarded) return UIPopupToast::Instance()->ShowPopup(UIPopupToast::NO_INTERNET);
+    Checkout::WatchAd([this, coin](bool rewarded) {
+        if (!rewarded) return;
         DialogManager::Instance()->ShowDialog(DialogIndex::Reward);
         UITokenReward::Instance()->InitReward(FortuneReward{.reward = coin, .typeFortune = TypeFortuneReward::Gold});
         btnAds_Portrail->Owner().SetActive(false);
     });
 }
 
+// The second showing only raises the shop, and gives its ad panel a new ad.
 void UIResult::MoveToShop() {
     DialogManager& dialogs = *DialogManager::Instance();
     dialogs.ShowDialog(DialogIndex::Shop);

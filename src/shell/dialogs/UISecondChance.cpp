@@ -13,9 +13,9 @@
 #include "shell/audio/MusicManager.h"
 #include "shell/audio/SimpleSoundManager.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/UIPopupToast.h"
 #include "shell/dialogs/UIResult.h"
 #include "shell/views/IngameView.h"
+#include "shop/Checkout.h"
 
 using namespace engine;
 
@@ -71,9 +71,8 @@ void UISecondChance::WatchAdsEndContinue() {
     UiSound::Play("buttonClick");
     StopTimerSound();
     watchAds() = true;
-    AdsManager::Instance()->ShowRewardedAds([this](bool rewarded, AdsManager::AdError) {
-        if (!rewarded) return UIPopupToast::Instance()->ShowPopup(UIPopupToast::NO_INTERNET);
-        Revive();
+    Checkout::WatchAd([this](bool rewarded) {
+        if (rewarded) Revive();
     });
 }
 

@@ -32,7 +32,9 @@ void DamageInfo::Describe(TypeInfo& type) {
     type.Field("m_damageBG", &DamageInfo::m_damageBG).Field("m_damageText", &DamageInfo::m_damageText);
 }
 
-void DamageInfo::SetInfo(const std::string& damage, DamageType damageType, Vec2 pos, float lifeTime) {
+void DamageInfo::SetInfo(const std::string& damage, DamageType damageType, Vec2 pos, float lifeTime, int dir) {
+    m_damage = damage;
+    m_dir = dir;
     m_damageType = damageType;
     Owner().position = m_pos = pos;
     m_lifeTime = 1;
@@ -40,7 +42,7 @@ void DamageInfo::SetInfo(const std::string& damage, DamageType damageType, Vec2 
 
     const Look& look = LOOKS.at(static_cast<size_t>(damageType));
     const bool isDot = damageType == DamageType::Human;
-    m_damageText->text = isDot ? "" : damage;
+    m_damageText->text = isDot ? "" : m_damage;
     m_damageText->fontSize = look.fontSize;
     m_damageText->color = m_damageBG->color = look.color;
     m_damageBG->Owner().SetActive(isDot);

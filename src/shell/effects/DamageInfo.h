@@ -19,13 +19,16 @@ public:
     static void Describe(engine::TypeInfo& type);
 
     /// At an anchored position, for that many seconds of game time.
-    void SetInfo(const std::string& damage, DamageType damageType, engine::Vec2 pos, float lifeTime);
+    void SetInfo(const std::string& damage, DamageType damageType, engine::Vec2 pos, float lifeTime, int dir = 0);
 
 private:
     void Update() override;
 
     engine::Image* m_damageBG = nullptr;
     engine::Text* m_damageText = nullptr;
+    std::string m_damage;
+    /// Kept, and not read: every text rises straight up.
+    int m_dir = 0;
     DamageType m_damageType = DamageType::Normal;
     engine::Vec2 m_pos{0};
     /// The share of its life that is left, and what a second takes of it.

@@ -43,7 +43,8 @@ void BundleRewardMovement::Describe(TypeInfo& type) {
     Component::Describe(type);
     using Self = BundleRewardMovement;
     type.Field("numberOfImagePool", &Self::numberOfImagePool).Field("objectsToPreload", &Self::objectsToPreload);
-    type.Field("objectsToPreloadTimes", &Self::objectsToPreloadTimes);
+    type.Field("objectsToPreloadTimes", &Self::objectsToPreloadTimes)
+        .Field("hidePoolInHierarchy", &Self::hidePoolInHierarchy);
 }
 
 void BundleRewardMovement::Start() {
@@ -115,8 +116,8 @@ void BundleRewardMovement::UnloadObjects(const Object& sourceObj) {
 Object* BundleRewardMovement::GetNextObject(const Object& sourceObj, bool activateObject) {
     const auto found = Instance()->instantiatedObjects.find(&sourceObj);
     if (found == Instance()->instantiatedObjects.end() || found->second.copies.empty()) {
-        Log::Info(fmt::format("[BundleRewardMovement.GetNextPoolObject()] Object hasn't been preloaded: {} (ID:{})",
-                              sourceObj.name, fmt::ptr(&sourceObj)));
+        Log::Problem(fmt::format("[BundleRewardMovement.GetNextPoolObject()] Object hasn't been preloaded: {} (ID:{})",
+                                 sourceObj.name, fmt::ptr(&sourceObj)));
         return nullptr;
     }
     auto& [copies, cursor] = found->second;

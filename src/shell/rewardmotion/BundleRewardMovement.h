@@ -68,6 +68,8 @@ private:
     engine::Object* TakeFromImagePool(bool asImage, bool setToVisible);
 
     int numberOfImagePool = 100;
+    /// For a tool that lists the scene; the game draws the same either way.
+    bool hidePoolInHierarchy = false;
     std::vector<engine::Object*> objectsToPreload;
     std::vector<int> objectsToPreloadTimes;
     bool allObjectsLoaded = false;

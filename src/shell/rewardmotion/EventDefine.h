@@ -15,6 +15,3 @@ public:
         engine::Shared<engine::GameEvents>().Invoke(EnumName(e));
     }
 };
-
-/// Marks the light behind a reward; it does nothing by itself.
-class LightRotate : public engine::Component {};

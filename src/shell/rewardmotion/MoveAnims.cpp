@@ -18,10 +18,6 @@ void FadeOut(Graphic* graphic, float time, Action faded = {}) {
     if (graphic) Tween::To(graphic, graphic->color.a, 0, time).SetEase(Ease::InOutBounce).OnComplete(std::move(faded));
 }
 
-float InBounce(float time) {
-    return 1 - Evaluate(Ease::OutBounce, 1 - time);
-}
-
 }  // namespace
 
 void MoveAndFade::MoveAlongCurve(Object& item, const Object& target, float time) const {
@@ -48,19 +44,4 @@ void MoveSplineAndFade::DoUIMoveAnim(Object& movingUIObject, Object& targetUIObj
 void MoveSplineAndFade::DoMoveAnim(Object& gameObject, Object& targetObject, float moveTime, Action callBack) const {
     FadeOut(gameObject.Get<Sprite>(), m_fadeOffsetTime + moveTime, std::move(callBack));
     MoveAlongCurve(gameObject, targetObject, WORLD_CURVE_SECONDS);
-}
-
-ZoomBounceAnim::ZoomBounceAnim(const Object& target, int count, float factor)
-    : ZoomBounceAnim(target.scale, count, factor) {}
-
-void ZoomBounceAnim::DoAnim(Object& targetObject, float time, bool isDoEndCallBackInstantly, Action callBack) const {
-    const auto swell = [&targetObject, rest = initScale, factor = scaleFactor](float share) {
-        targetObject.scale = rest + factor * (share < 0.5F ? InBounce(2 * share) : 1 - InBounce(2 * share - 1));
-    };
-    const int count = std::max(1, bounceCount);
-    Tween::Progress(&targetObject, 2 * time / static_cast<float>(count), swell)
-        .SetEase(Ease::Linear)
-        .SetLoops(count)
-        .OnComplete(isDoEndCallBackInstantly ? Action{} : callBack);
-    if (isDoEndCallBackInstantly && callBack) callBack();
 }

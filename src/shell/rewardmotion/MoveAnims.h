@@ -15,6 +15,8 @@ protected:
     float m_curveOffset = 1;
     /// How much longer than the move the fade lasts.
     float m_fadeOffsetTime = 0.5F;
+    /// Not read: each move is given its own time.
+    float m_moveTime = 1;
 };
 
 /// In the world it goes straight, and calls back on arrival; on a canvas it calls back when it has faded.
@@ -42,23 +44,4 @@ public:
                       engine::Action callBack) const override;
     void DoMoveAnim(engine::Object& gameObject, engine::Object& targetObject, float moveTime,
                     engine::Action callBack) const override;
-};
-
-/// Swells the target and lets it shrink back, `bounceCount` times.
-class ZoomBounceAnim : public IAnimEndMovingTween {
-public:
-    ZoomBounceAnim() = default;
-    ZoomBounceAnim(engine::Vec2 scale, int count, float factor)
-        : bounceCount(count), initScale(scale), scaleFactor(factor) {}
-    /// Takes the target's present scale as the one to return to.
-    ZoomBounceAnim(const engine::Object& target, int count, float factor);
-
-    /// Each way takes `time` over the count.
-    void DoAnim(engine::Object& targetObject, float time, bool isDoEndCallBackInstantly,
-                engine::Action callBack) const override;
-
-private:
-    int bounceCount = 1;
-    engine::Vec2 initScale{1};
-    float scaleFactor = 0.2F;
 };

@@ -10,7 +10,19 @@ using namespace engine;
 namespace {
 
 constexpr float LONGEST_POP_DELAY = 0.4F;
+
+// A bounce draws each of these from its range. Lengths are world units.
+constexpr std::pair HOP_LENGTH{0.01F, 1.0F};
+constexpr std::pair HOP_DRIFT{-0.2F, 0.2F};
+constexpr std::pair HOP_HEIGHT{2, 4};
+constexpr std::pair HOP_SECONDS{0.2F, 0.8F};
+constexpr std::pair SPIN_DEGREES{0, 90};
 constexpr int LATER_HOPS = 3;
+
+template <class T>
+float Draw(std::pair<T, T> range) {
+    return static_cast<float>(Random::Range(range.first, range.second));
+}
 
 [[noreturn]] void NotImplemented() {
     throw Error("this animation is not implemented");
@@ -73,12 +85,12 @@ void BounceAnim::DoUIAnim(Vec2 /*anchorPosition*/, Object& /*uiObject*/, float /
 
 void BounceAnim::DoAnim(Vec2 worldAnimPos, Object& gameObject, float /*time*/, Action callBack) const {
     gameObject.SetWorldPosition(worldAnimPos);
-    const float length = Random::Range(0.01F, 1.0F);
+    const float length = Draw(HOP_LENGTH);
     const int side = Random::Range(1, 100) < 50 ? 1 : -1;
-    const float drift = Random::Range(-0.2F, 0.2F);
-    const auto height = static_cast<float>(Random::Range(2, 4));
-    const float duration = Random::Range(0.2F, 0.8F);
-    Tween::Rotate(gameObject, static_cast<float>(Random::Range(0, 90)), duration);
+    const float drift = Draw(HOP_DRIFT);
+    const float height = Draw(HOP_HEIGHT);
+    const float duration = Draw(HOP_SECONDS);
+    Tween::Rotate(gameObject, Draw(SPIN_DEGREES), duration);
     Hop(gameObject, {static_cast<float>(side) * length, drift}, height, duration,
         [=, &gameObject] { RecuirceBounce(gameObject, LATER_HOPS, length, height, duration, side, callBack); });
 }

@@ -16,8 +16,10 @@ void RateDialog::Describe(TypeInfo& type) {
 }
 
 void RateDialog::OnCreate() {
-    Owner().At<Button>("panel/Frame/btn_cancel").onClick.Add(this, &RateDialog::LostRewardRate);
-    Owner().At<Button>("panel/Frame/btn_rate").onClick.Add(this, &RateDialog::ClaimRewardRate);
+    auto& btnCancel = Owner().At<Button>("panel/Frame/btn_cancel");
+    auto& btnRate = Owner().At<Button>("panel/Frame/btn_rate");
+    btnCancel.onClick.Add(this, &RateDialog::LostRewardRate);
+    btnRate.onClick.Add(this, &RateDialog::ClaimRewardRate);
 }
 
 void RateDialog::ClaimRewardRate() {

@@ -26,6 +26,7 @@ void UISetting::InitUI() {
     BoostControl::Instance()->SetVisiblePanelStatus(false);
 }
 
+// The closing sound is the button's own.
 void UISetting::BackBtn() {
     DialogManager::Instance()->HideDialog(DialogIndex::Setting, true);
 }

@@ -18,6 +18,8 @@ void UIToogleController::Describe(TypeInfo& type) {
 }
 
 void UIToogleController::Start() {
+    onSoundLbl = &Owner().At("lblOn");
+    offSoundLbl = &Owner().At("lblOFF");
     controlCursor = Owner().Find("control");
     prevWidth = Owner().LocalRect().Width();
     AdjustToggle();
@@ -27,7 +29,8 @@ void UIToogleController::Start() {
 }
 
 void UIToogleController::Update() {
-    if (const float width = Owner().LocalRect().Width(); std::exchange(prevWidth, width) != width) SetToggle(m_isOn);
+    if (const float width = Owner().LocalRect().Width(); std::exchange(prevWidth, width) != width)
+        SetToggle(currentDirect);
 }
 
 void UIToogleController::AdjustToggle() {
@@ -35,25 +38,25 @@ void UIToogleController::AdjustToggle() {
 }
 
 void UIToogleController::SetToggle(bool isON) {
-    m_isOn = isON;
+    currentDirect = isON;
     if (!controlCursor) return;
     controlCursor->position.x = KnobX(isON);
-    Owner().At("lblOn").SetActive(isON);
-    Owner().At("lblOFF").SetActive(!isON);
+    onSoundLbl->SetActive(isON);
+    offSoundLbl->SetActive(!isON);
     Owner().Require<Image>().picture = isON ? toggleOnSprite : toggleOffSprite;
     SoundSwitch::Set(isBGM, isON);
 }
 
 void UIToogleController::OnSwitchToggle() {
     if (!controlCursor || std::exchange(isDoingSwitch, true)) return;
-    m_isOn = !m_isOn;
+    currentDirect = !currentDirect;
     const auto place = [this](float x) { controlCursor->position.x = std::round(x); };
-    Tween::Value(this, controlCursor->position.x, KnobX(m_isOn), animatedDuration, place)
+    Tween::Value(this, controlCursor->position.x, KnobX(currentDirect), animatedDuration, place)
         .SetEase(Ease::InOutBack)
         .OnComplete([this] {
             isDoingSwitch = false;
-            SetToggle(m_isOn);
-            if (m_isOn && !isBGM) SFXManager::Instance()->PlaySound(TypeSound::Sound_Status_On_BG);
+            SetToggle(currentDirect);
+            if (currentDirect && !isBGM) SFXManager::Instance()->PlaySound(TypeSound::Sound_Status_On_BG);
         });
 }
 

@@ -29,8 +29,11 @@ private:
     /// The knob's distance from the edge.
     float controlOffsetX = 0;
     float animatedDuration = 1;
+    engine::Object* onSoundLbl = nullptr;
+    engine::Object* offSoundLbl = nullptr;
     engine::Object* controlCursor = nullptr;
     float prevWidth = 0;
-    bool m_isOn = false;
+    /// Where the knob rests or is heading: true for on.
+    bool currentDirect = false;
     bool isDoingSwitch = false;
 };

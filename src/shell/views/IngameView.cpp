@@ -2,7 +2,6 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "foundation/util/EnumName.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
+#include "shell/ScreenLayer.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/FadeWinDialog.h"
@@ -107,9 +107,7 @@ void IngameView::ActivePauseButton(bool isActive) {
 
 bool IngameView::IsContainButton(const Object& btn) const {
     const std::optional<Touch> touch = Input::GetTouch();
-    if (!touch) return false;
-    const Vec2 point = btn.WorldMatrix().Inverse() * Screen::ToWorld(touch->position);
-    return point.x >= 0 && point.x <= btn.size.x && std::abs(point.y) <= btn.size.y;
+    return touch && ScreenLayer::IsAtButton(touch->position, btn);
 }
 
 void IngameView::ShowNotify(Action callback, const std::string& contentFinish) {

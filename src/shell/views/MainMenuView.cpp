@@ -13,6 +13,7 @@
 #include "missions/targets/MissionInfoDialog.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
+#include "run/PlayerRecord.h"
 #include "run/horde/ZombieObject.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/audio/SFXManager.h"
@@ -41,10 +42,6 @@ struct TutorialHooks {
     Event<> onPressShop;
     Event<> onPressUpgrade;
 };
-
-UserData& Player() {
-    return LocalPlayerProfile::Instance()->gameData();
-}
 
 DialogManager& Dialogs() {
     return *DialogManager::Instance();

@@ -15,10 +15,10 @@ void Rotate::Describe(TypeInfo& type) {
 }
 
 void Rotate::Start() {
-    m_initialY = Owner().position.y;
+    initialPos = Owner().position;
 }
 
 void Rotate::Update() {
-    if (doLevitate) Owner().position.y = m_initialY + magnitude * std::sin(Radians(Time::Now() * frequency));
+    if (doLevitate) Owner().position.y = initialPos.y + magnitude * std::sin(Radians(Time::Now() * frequency));
     if (doRotate) Owner().rotation = Repeat(Owner().rotation + angles, 360);
 }

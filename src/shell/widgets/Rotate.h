@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 /// Spins its object, and lets it bob about the height at which it started.
@@ -19,5 +20,5 @@ private:
     void Start() override;
     void Update() override;
 
-    float m_initialY = 0;
+    engine::Vec2 initialPos{0};
 };

@@ -21,6 +21,7 @@ void UIBuff::Describe(TypeInfo& type) {
 }
 
 void UIBuff::OnCreate() {
+    thisObject = &Owner();
     layoutList = Owner().GetAllInChildren<UIBuffLayout>();
     if (auto* view = Owner().GetInParent<UIElement>()) view->onShowStart.Add(this, &UIBuff::ShowStock);
 }
@@ -31,7 +32,7 @@ void UIBuff::ShowStock() {
     for (UIBuffLayout* layout : layoutList) layout->InitItem(ids, buffSprites);
 
     const std::vector<int>& stock = LocalPlayerProfile::Instance()->gameData().consumeObjects();
-    Owner().SetActive(std::ranges::any_of(ids, [&](int id) { return stock[id] > 0; }));
+    thisObject->SetActive(std::ranges::any_of(ids, [&](int id) { return stock[id] > 0; }));
 }
 
 void UIBuff::EnterGameWithBuff() {

@@ -32,4 +32,5 @@ private:
     std::vector<const engine::Picture*> buffSprites;
     UIBuffLayout* activeBuffLayout = nullptr;
     engine::Button* btnPlay = nullptr;
+    engine::Object* thisObject = nullptr;
 };

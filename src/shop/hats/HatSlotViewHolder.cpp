@@ -11,6 +11,7 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "foundation/util/NumberText.h"
 #include "run/Gameplay.h"
+#include "run/PlayerRecord.h"
 #include "shell/audio/SimpleSoundManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/UIPopupToast.h"
@@ -23,14 +24,13 @@ using namespace engine;
 
 namespace {
 
+/// Only shown: nothing counts missions towards a hat.
+constexpr const char* MISSIONS_FOR_A_HAT = "3";
+
 struct HatCellStatics {
     Weak<HatSlotViewHolder> selected;
     Event<> pressBuy;
 };
-
-UserData& Player() {
-    return LocalPlayerProfile::Instance()->gameData();
-}
 
 bool IsOwned(const HatSlot& hat) {
     return Player().ownedHats()[hat.hatIndex];
@@ -54,7 +54,9 @@ Event<>& HatSlotViewHolder::OnPressBuyBtn() {
 }
 
 void HatSlotViewHolder::OnCreate() {
-    const Object& views = Owner().At("Views");
+    slotObject = &Owner().At("Views");
+    const Object& views = *slotObject;
+    btnTryHat = &views.Require<Button>();
     iconHat = &views.At<Image>("icon");
     txtName = &views.At<Text>("lblName");
     lockIcon = &views.At("lock");
@@ -77,7 +79,7 @@ void HatSlotViewHolder::OnCreate() {
             (this->*handler)();
         });
     };
-    bindWithClick(views.Require<Button>(), &HatSlotViewHolder::TryHat);
+    bindWithClick(*btnTryHat, &HatSlotViewHolder::TryHat);
     bindWithClick(*btnEquip, &HatSlotViewHolder::EquipHat);
     bindWithClick(*btnUnequip, &HatSlotViewHolder::UnequipHat);
 }
@@ -109,7 +111,7 @@ void HatSlotViewHolder::ShowOffer(const HatSlot& slot, Button& buyButton, Text& 
 }
 
 void HatSlotViewHolder::CheckUnlockHatByMission(const HatSlot& /*slot*/) {
-    txtCountMission->text = "3";
+    txtCountMission->text = MISSIONS_FOR_A_HAT;
     lockMission->SetActive(true);
     countMission->SetActive(true);
 }

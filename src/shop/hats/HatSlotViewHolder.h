@@ -28,6 +28,7 @@ class HatSlotViewHolder : public engine::Component {
 public:
     /// The cell can be used while a shop tutorial runs.
     bool isCanHandleInTut = false;
+    engine::Object* slotObject = nullptr;
     engine::Button* btnBuyUseCoins = nullptr;
 
     /// The cell last tried on, in any list; null at first.
@@ -66,6 +67,7 @@ private:
     void TryOn(const HatSlot& hat);
 
     HatSlot m_data;
+    engine::Button* btnTryHat = nullptr;
     engine::Image* iconHat = nullptr;
     engine::Text* txtName = nullptr;
     engine::Object* lockIcon = nullptr;

@@ -35,6 +35,7 @@ UpgradeSlot UpgradeSlot::Of(const CatalogueGroup& group, int itemIndex) {
 
 UpgradeSlot::Place UpgradeSlot::PlaceInId() const {
     const std::string_view id = hatID;
+    // The two characters before the separator: "10" in "upgrade_10_3", but "_2" in "upgrade_2_1".
     const std::string_view rowDigits = id.substr(id.size() - 4, 2);
     const int row = ParseInt(rowDigits).value_or(rowDigits.back() - '0');
     return {row, id.back() - '0'};
@@ -60,7 +61,7 @@ std::span<const TypeConditionIndex> UpgradeSlot::Conditions() const {
 
 UpgradeViewType UpgradeSlot::viewType() const {
     if (HasBoughtItem()) return UpgradeViewType::Unlocked;
-    return Conditions().empty() ? UpgradeViewType::NotRequire : UpgradeViewType::Normal;
+    return isHaveCondition() ? UpgradeViewType::Normal : UpgradeViewType::NotRequire;
 }
 
 void UpgradeSlot::Grant() const {

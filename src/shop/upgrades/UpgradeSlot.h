@@ -50,6 +50,7 @@ struct UpgradeSlot {
     bool CanUpgrade() const;
     bool IsForSale() const { return !HasBoughtItem() && !HasBlock() && CanUpgrade(); }
     std::span<const TypeConditionIndex> Conditions() const;
+    bool isHaveCondition() const { return !Conditions().empty(); }
     UpgradeViewType viewType() const;
 
     /// Sets its saved flag, unless that is set, and tells the run.

@@ -1,23 +1,9 @@
-#include "shell/debug/TestScreens.h"
+#include "shell/debug/TestAni.h"
 
 #include "engine/routines/Tween.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
 
 using namespace engine;
-
-void Create100Unit::Describe(TypeInfo& type) {
-    Component::Describe(type);
-    type.Field("monster1", &Create100Unit::monster1);
-}
-
-void Create100Unit::Start() {
-    for (int i = 0; i < 100; ++i) {
-        Object& monster = monster1->Instantiate(&Owner());
-        monster.SetLocalPosition(Vec2{1});
-        monster.rotation = 0;
-    }
-}
 
 void TestAni::Describe(TypeInfo& type) {
     Component::Describe(type);
