@@ -159,8 +159,10 @@ TEST_F(TargetChoiceTest, AThinTableStillGivesATargetEveryTime) {
 TEST_F(TargetChoiceTest, DamagedStoredStateGivesAFreshTarget) {
     const std::vector<std::string> keys{"KEY_MS_Target",      "KEY_MS_Group",      "KEY_MS_NEWBIE",
                                         "KEY_MS_TYPE_TARGET", "KEY_MS_Diff_Group", "KEY_MS_Group_Sequent"};
-    for (const char* damage : {"", R"({"array":[1,)", "{}", R"({"array":[99,-4]})", R"({"array":[{"type":6},null]})",
-                               R"({"type":6,"target1":1,"target2":2,"target3":3,"missionGroup":5000})"}) {
+    for (const char* damage :
+         {"", R"({"array":[1,)", "{}", R"({"array":[99,-4]})", R"({"array":[{"type":6},null]})",
+          R"({"type":6,"target1":1,"target2":2,"target3":3,"missionGroup":5000})",
+          R"({"array":[{"id":1,"type":6,"target1":1,"target2":2,"target3":3,"currentTarget":99}]})"}) {
         SCOPED_TRACE(damage);
         std::vector<std::pair<std::string, std::string>> entries;
         for (const std::string& key : keys) entries.emplace_back(key, damage);
@@ -169,6 +171,7 @@ TEST_F(TargetChoiceTest, DamagedStoredStateGivesAFreshTarget) {
         for (int i = 0; i < 40; ++i) {
             ASSERT_GT(target().id, 0);
             ASSERT_GT(target().target1, 0);
+            ASSERT_EQ(target().currentTarget, 1);
             Next();
         }
         EXPECT_EQ(data().groupDiffMission.size(), 102U);

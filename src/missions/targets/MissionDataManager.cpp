@@ -126,7 +126,9 @@ bool MissionDataManager::IsSound(const MissionInfo& target) const {
     const bool typeIsKnown = std::ranges::count(missionConfig->m_missionConfigs, target.type, &MissionInfo::type) > 0;
     const bool groupHasCounter =
         target.missionGroup >= 0 && target.missionGroup < std::ssize(missionConfig->m_missionGroupDiff);
-    return typeIsKnown && groupHasCounter && std::min({target.target1, target.target2, target.target3}) > 0;
+    const bool starExists = target.currentTarget >= 1 && target.currentTarget <= MissionInfo::STARS;
+    return typeIsKnown && groupHasCounter && starExists &&
+           std::min({target.target1, target.target2, target.target3}) > 0;
 }
 
 void MissionDataManager::SaveMissionInfoData() const {
