@@ -35,6 +35,8 @@ std::vector<AdsPlacementObj> Zone(AdsType type) {
 
 }  // namespace
 
+AdMobAdapter::AdMobAdapter(AdsManager& manager) : m_manager(manager), NATIVE_AD_UNIT_ID(AdMobId("NATIVE_AD_UNIT_ID")) {}
+
 void AdMobAdapter::Admob_Init() {
     Sdk<platform::AdMob>().Initialize();
     AdsTables& tables = *m_manager.m_tables;
@@ -42,14 +44,14 @@ void AdMobAdapter::Admob_Init() {
                              /*loaded=*/false);
     ADMOB_NATIVE_OBJ->ShowAds = [this] { Admob_ShowNativeAds(); };
     tables.AddAdsDisplayObj(AdsType::NATIVE, *ADMOB_NATIVE_OBJ);
+    NATIVE_APP_ID = AdMobId("ADMOB_APP_ID");
+    NATIVE_AD_UNIT_ID = ADMOB_NATIVE_OBJ->adsPlacement.placement;
     Admob_LoadNativeAd();
     InitNativeAds();
 }
 
 void AdMobAdapter::InitNativeAds() const {
-    const std::string adUnit =
-        ADMOB_NATIVE_OBJ ? Zone(AdsType::NATIVE).front().placement : AdMobId("NATIVE_AD_UNIT_ID");
-    CallJavaFunc("InitAds", {fmt::format("{}|{}|none|none|none|{}|{}|{}|{}|{}|{}", AdMobId("ADMOB_APP_ID"), adUnit,
+    CallJavaFunc("InitAds", {fmt::format("{}|{}|none|none|none|{}|{}|{}|{}|{}|{}", NATIVE_APP_ID, NATIVE_AD_UNIT_ID,
                                          NATIVE_AD_WIDTH, NATIVE_AD_HEIGHT, NATIVE_AD_TOP, NATIVE_AD_LEFT,
                                          NATIVE_AD_TEXT_COLOR, NATIVE_AD_BUTTON_TEXT_COLOR)});
 }
@@ -77,7 +79,12 @@ void AdMobAdapter::OnNativeAdLoaded(std::shared_ptr<NativeAd> ad) {
 
 void AdMobAdapter::OnNativeAdFailed(const std::string& message) {
     AdsLog("SHOW NATIVE AD FAILED ADMOB {}", message);
-    m_manager.StartRoutine(AdsManager::WaitForSec(AdsManager::AD_RELOAD_INTERVAL, [this] { Admob_LoadNativeAd(); }));
+    m_manager.StartRoutine(Admob_WaitAndLoadNative(AdsManager::AD_RELOAD_INTERVAL));
+}
+
+Routine AdMobAdapter::Admob_WaitAndLoadNative(float waitTime) {
+    co_await RealSeconds{waitTime};
+    Admob_LoadNativeAd();
 }
 
 void AdMobAdapter::Admob_ShowNativeAds() {

@@ -66,7 +66,7 @@ void AdMobDisplayAd::OnFullScreenSignal(Signal signal) {
         case Signal::Loaded: OnLoaded(); break;
         case Signal::FailedToLoad:
             m_isLoading = false;
-            m_retry = m_manager.StartRoutine(m_manager.AfterReloadInterval([this] { Retry(); }));
+            m_manager.StartRoutine(m_manager.AfterReloadInterval([this] { Retry(); }));
             break;
         case Signal::Opened:
             m_manager.HoldGame();
@@ -86,7 +86,7 @@ void AdMobDisplayAd::OnBannerSignal(Signal signal) {
         Admob_CheckShowBanner();
         record.RecordLoaded();
     } else if (signal == Signal::FailedToLoad) {
-        m_retry = m_manager.StartRoutine(m_manager.AfterReloadInterval([this] { Retry(); }));
+        Admob_loadBannerCoroutine = m_manager.StartRoutine(Admob_RetryLoadBanner(AdsManager::AD_RELOAD_INTERVAL));
     }
 }
 
@@ -115,7 +115,11 @@ Routine AdMobDisplayAd::Admob_GiveReward(bool wasShown) {
 void AdMobDisplayAd::Retry() {
     record.NextPlacement(/*hasShown=*/false);
     Load();
-    if (m_type != AdsType::BANNER) return;
+}
+
+Routine AdMobDisplayAd::Admob_RetryLoadBanner(float waitTime) {
+    co_await Seconds{waitTime};
+    Retry();
     record.RecordReloadFailed();
     if (record.IsHitMaxReload()) {
         AdsLog("SHOW BANNER AD RELOAD ADMOB FAILED TOO MUCH");
@@ -127,5 +131,5 @@ void AdMobDisplayAd::Admob_CheckShowBanner() {
     if (m_manager.m_currentBannerAds == &record) return;
     Hide();
     record.RecordForceChangeNetwork();
-    m_retry.Stop();
+    Admob_loadBannerCoroutine.Stop();
 }

@@ -19,7 +19,7 @@ public:
 
     /// Does nothing while a load is under way.
     void Load();
-    bool IsReady() const { return m_type == AdsType::BANNER || (m_ad && m_ad->IsLoaded()); }
+    bool IsReady() const { return m_ad && m_ad->IsLoaded(); }
 
 private:
     using Signal = platform::AdMob::Signal;
@@ -33,11 +33,12 @@ private:
     /// At the end of the frame, by when a reward that the network reports late has come.
     engine::Routine Admob_GiveReward(bool wasShown);
     void Retry();
+    engine::Routine Admob_RetryLoadBanner(float waitTime);
     void Admob_CheckShowBanner();
 
     AdsManager& m_manager;
     AdsType m_type;
     std::unique_ptr<platform::AdMob::Ad> m_ad;
     bool m_isLoading = false;
-    engine::RoutineHandle m_retry;
+    engine::RoutineHandle Admob_loadBannerCoroutine;
 };

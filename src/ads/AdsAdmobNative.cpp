@@ -2,6 +2,7 @@
 
 #include "ads/AdsLog.h"
 #include "ads/AdsManager.h"
+#include "engine/render/Picture.h"
 #include "engine/routines/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,9 @@ void AdsAdmobNative::Describe(TypeInfo& type) {
     type.Field("adHeadline", &Self::adHeadline).Field("adBodyText", &Self::adBodyText);
     type.Field("adAdvertiser", &Self::adAdvertiser).Field("adCallToAction", &Self::adCallToAction);
     type.Field("adRatingOn", &Self::adRatingOn).Field("adRatingOff", &Self::adRatingOff);
+    type.Field("testAdImage", &Self::testAdImage).Field("testAdImageAlt", &Self::testAdImageAlt);
+    type.Field("testAdChoices", &Self::testAdChoices).Field("nativeAdPanel", &Self::nativeAdPanel);
+    type.Field("currentRetries", &Self::currentRetries).Field("totalRetries", &Self::totalRetries);
 }
 
 void AdsAdmobNative::LoadAndShowNativeAds(const std::function<void(bool)>& callback) {

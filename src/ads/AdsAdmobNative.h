@@ -20,6 +20,14 @@ class AdsAdmobNative : public engine::Component {
 public:
     bool hasShownAds = false;
 
+    // A template may set these; the panel makes no use of them.
+    const engine::Picture* testAdImage = nullptr;
+    const engine::Picture* testAdImageAlt = nullptr;
+    const engine::Picture* testAdChoices = nullptr;
+    engine::Object* nativeAdPanel = nullptr;
+    int currentRetries = 0;
+    int totalRetries = 5;
+
     static void Describe(engine::TypeInfo& type);
 
     /// Shows the ad that is waiting, or hides the panel. While an ad shows it does nothing, and does not answer.

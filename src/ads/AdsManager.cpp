@@ -8,6 +8,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Template.h"
 #include "foundation/util/EnumName.h"
 #include "foundation/util/NumberText.h"
 #include "services/InternetConntectionWatcher.h"
@@ -59,8 +60,18 @@ void AdsManager::OnAppPause(bool paused) {
 }
 
 void AdsManager::Update() {
+    // What an action posts runs in this frame too.
     while (ExecuteOnMainThread.Run()) {
     }
+    ShowDebugLine(Log::IsEnabled());
+}
+
+void AdsManager::ShowDebugLine(bool shown) {
+    if (shown && !m_debugLine) {
+        m_debugLine = &Template::Get("Ads/DebugLine").Instantiate();
+        m_debugLine->MakePersistent();
+    }
+    if (m_debugLine) m_debugLine->SetActive(shown);
 }
 
 void AdsManager::FixedUpdate() {
@@ -125,12 +136,14 @@ void AdsManager::ShowInterstitial(bool force, ResultCallback callback, const std
     intersialCallback = std::move(callback);
     if (!CanShowInter(force, thisGameLevel)) {
         AdsLog("ShowInterstitial FREE NO SHOW!!!!");
+        ++m_freePassInter;
         ShowVideoAdsDoneCallback(true, AdError::SKIP_AD);
         return;
     }
     const AdsDisplayObj* record = IsInterAdAvailable() ? ChooseRecord(AdsType::INTER) : nullptr;
     if (!record) {
         AdsLog("SHOW INTER START NULL");
+        ++m_freePassInter;
         ShowVideoAdsDoneCallback(false, AdError::NO_FILL);
         Tracking().sendTrackingAdsInterNoFill();
         ReloadInter.Invoke();
@@ -149,7 +162,7 @@ bool AdsManager::CanShowInter(bool force, const std::string& thisGameLevel) cons
            m_lastShowInter + TimeSpan::FromSeconds(AD_INTERSTITIAL_INTERVAL) < DateTime::UtcNow();
 }
 
-void AdsManager::ShowVideoAdsDoneCallback(bool isSuccess, AdError error) {
+void AdsManager::ShowVideoAdsDoneCallback(bool isSuccess, AdError error, bool /*isInter*/) {
     AdsLog("SHOW VIDEO DONE RESET TIMESCALE {}|{}", LogText(isSuccess), EnumName(error));
     ReleaseGame();
     // Each request is taken before it is answered: the answer may ask for an ad, and so come back here.
@@ -167,8 +180,8 @@ void AdsManager::ShowVideoAdsDoneCallback(bool isSuccess, AdError error) {
         AdsLog("SHOW INTER DONE CALLBACK {}|{}", LogText(isSuccess), EnumName(error));
         answer(isSuccess);
     }
-    m_bIsShowingRewardAds = false;
-    isFinishedRewardVideo = false;
+    m_bIsShowingRewardAds = isDisplayRewardIntersial = isFinishedRewardVideo = false;
+    m_thisRewardType = AdsRewardType::NONE;
     if (isSuccess && error == AdError::NONE) m_lastShowInter = DateTime::UtcNow();
 }
 
@@ -215,11 +228,12 @@ void AdsManager::ShowBanner(const ResultCallback& callback) {
     }
     AdsLog("ShowBanner");
     m_ironSource->Ironsrc_LoadBanner();
+    ReloadBanner.Invoke();
     ShowBanner_Internal(callback);
 }
 
 void AdsManager::ShowBanner_Internal(const ResultCallback& callback) {
-    const AdsDisplayObj* previous = std::exchange(m_currentBannerAds, ChooseRecord(AdsType::BANNER));
+    m_previousBannerAds = std::exchange(m_currentBannerAds, ChooseRecord(AdsType::BANNER));
     if (!m_currentBannerAds) {
         AdsLog("ShowBanner_Internal m_currentBannerAds is null");
         Tracking().sendTrackingAdsBannerNoFill();
@@ -227,9 +241,10 @@ void AdsManager::ShowBanner_Internal(const ResultCallback& callback) {
         return;
     }
     AdsLog("ShowBanner_Internal {}", m_currentBannerAds->ToString());
-    if (previous && previous != m_currentBannerAds) {
-        AdsLog("ShowBanner_Internal next == previous {} == {}", m_currentBannerAds->ToString(), previous->ToString());
-        previous->HideAds();
+    if (m_previousBannerAds && m_previousBannerAds != m_currentBannerAds) {
+        AdsLog("ShowBanner_Internal next == previous {} == {}", m_currentBannerAds->ToString(),
+               m_previousBannerAds->ToString());
+        std::exchange(m_previousBannerAds, nullptr)->HideAds();
     }
     m_currentBannerAds->ShowAds();
     Tracking().sendTrackingAdsBanner();
@@ -302,6 +317,8 @@ Routine AdsManager::PauseGame(float sec, bool isNeedToReset) {
     HoldGame();
     co_await RealSeconds{sec};
     if (isNeedToReset) ReleaseGame();
+    // Left standing, the game is its caller's to start again, and the next ad must save the scale that it then has.
+    m_isHoldingGame = false;
 }
 
 Routine AdsManager::WaitForSec(float sec, Action action) {

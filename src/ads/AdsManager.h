@@ -30,12 +30,31 @@ public:
 
     /// No network counts as having an ad. It begins as the setting of this name.
     bool isTestNoFill = false;
+    /// Fires when a banner is asked for, so that a further network can load its own.
+    engine::Event<> ReloadBanner;
+
+    // No rule of the manager depends on these. The times are in seconds.
+    static constexpr bool AD_SHOW_BANNER = true;
+    static constexpr int AD_BANNER_ROTATION_SEC = 60;
+    static constexpr int AD_INTERSTITIAL_INIT = 60;
+    static constexpr int AD_INTERSTITIAL_RESUME_DELAY = 60;
+    static constexpr int AD_INTERSTITIAL_TYPE = 2;
+    static constexpr int AD_INTERSTITIAL_FREE = 0;
+    static constexpr int AD_INTERSTITIAL_MIN_LEVEL = 0;
+    bool isTestNative = false;
+    bool m_IsShowingNativeAds = false;
+    engine::Action skipRewardAdCallback;
+    engine::DateTime m_iTimeShowThisBanner;
+    engine::RoutineHandle m_iBannerCouroutine;
 
     AdsManager();
     ~AdsManager() override;
 
     /// Starts the networks. Once, at start-up.
     void InitAds();
+    /// The rules are the constants above, so these two have nothing to load.
+    void LoadConfigFromLocalProfile() {}
+    void LoadConfigFromFirebase() {}
 
     /// `cb` is answered once, with true exactly when the reward was earned; inside this call when there is no network
     /// or no ad. A request made while a rewarded ad shows is never answered. The texts are context for analytics.
@@ -73,8 +92,9 @@ public:
     /// In real seconds.
     static engine::Routine WaitForSec(float sec, engine::Action action);
 
-    /// The one end of every full-screen ad: it lets the game go on and answers whichever requests are pending.
-    void ShowVideoAdsDoneCallback(bool isSuccess, AdError error);
+    /// The one end of every full-screen ad: it lets the game go on and answers whichever requests are pending,
+    /// whatever `isInter` says.
+    void ShowVideoAdsDoneCallback(bool isSuccess, AdError error, bool isInter = false);
 
     IronSourceAdapter& IronSource() const { return *m_ironSource; }
     AppLovinAdapter& AppLovin() const { return *m_appLovin; }
@@ -94,6 +114,7 @@ private:
     void _showRewardedVideoAds(RewardCallback cb);
     void ShowBanner_Internal(const ResultCallback& callback);
     void ShowBannerAfresh();
+    void ShowDebugLine(bool shown);
     bool IsAdAvailable(AdsType type) const;
     AdsDisplayObj* ChooseRecord(AdsType type) const;
 
@@ -122,12 +143,20 @@ private:
     /// The network has reported the reward of the ad that is showing.
     bool isFinishedRewardVideo = false;
     bool m_showedRewardAdsThisTime = false;
+    bool isDisplayRewardIntersial = false;
+    AdsRewardType m_thisRewardType = AdsRewardType::NONE;
 
     ResultCallback intersialCallback;
     engine::Event<> ReloadInter;
     engine::DateTime m_lastShowInter;
+    /// The interstitial requests that showed nothing.
+    int m_freePassInter = 0;
 
     AdsDisplayObj* m_currentBannerAds = nullptr;
+    AdsDisplayObj* m_previousBannerAds = nullptr;
     bool m_bIsShowingBannerAds = false;
     bool m_bForceChangeBanner = false;
+
+    /// Made when the log is first switched on.
+    engine::Weak<engine::Object> m_debugLine;
 };

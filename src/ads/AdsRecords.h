@@ -16,6 +16,8 @@ class NativeAd;
 enum class AdsNetwork { APPLOVIN, SPARE, IRONSRC, ADMOB, HUAWEI, NONE };
 enum class AdsType { BANNER, INTER, REWARDED, NATIVE };
 enum class AdsDisplayBannerPosition { BOTTOM, TOP };
+enum class AdsRewardType { TYPE_1, TYPE_2, TYPE_3, NONE };
+enum class AdsDisplayLoadStatus { NOT_READY, LOADING, READY };
 
 /// The ad is null unless one was loaded, and belongs to the receiver.
 using NativeAdCallback = std::function<void(bool loaded, std::shared_ptr<platform::NativeAd> ad)>;
@@ -56,6 +58,8 @@ public:
     engine::Action ShowAds;
     /// Only banners have one.
     engine::Action HideAds;
+    /// No adapter sets or calls it.
+    engine::Action OnLoaded;
     /// The answer of a native ad's show.
     NativeAdCallback ShowAdsCallback;
 

@@ -32,8 +32,13 @@ const char* LogName(AdsType type) {
 }  // namespace
 
 void AppLovinAdapter::Applovin_Init() {
-    CreateFullScreenRecord(AdsType::INTER, "APPLOVIN_ZONE_INTER");
-    CreateFullScreenRecord(AdsType::REWARDED, "APPLOVIN_ZONE_REWARD");
+    AdsDisplayObj& interstitial = CreateFullScreenRecord(AdsType::INTER, "APPLOVIN_ZONE_INTER");
+    interstitial.OnCheckLoaded = [this] { return Applovin_IsReadyInter(); };
+    interstitial.ShowAds = [this] { Applovin_ShowInter(); };
+
+    AdsDisplayObj& rewarded = CreateFullScreenRecord(AdsType::REWARDED, "APPLOVIN_ZONE_REWARD");
+    rewarded.OnCheckLoaded = [this] { return Applovin_IsReadyReward(); };
+    rewarded.ShowAds = [this] { Applovin_ShowReward(); };
 
     AdsTables& tables = *m_manager.m_tables;
     const AdsPlacementObj zone{Settings::Text("APPLOVIN_ZONE_BANNER"), AdsTables::BANNER_WEIGHT};
@@ -57,29 +62,41 @@ AdsDisplayObj* AppLovinAdapter::ReadyRecord(AdsType type) {
     return record && record->IsLoaded() ? &*record : nullptr;
 }
 
-void AppLovinAdapter::CreateFullScreenRecord(AdsType type, const char* adUnitSetting) {
+AdsDisplayObj& AppLovinAdapter::CreateFullScreenRecord(AdsType type, const char* adUnitSetting) {
     const AdsPlacementObj zone{Settings::Text(adUnitSetting), AdsTables::FULL_SCREEN_WEIGHT};
-    AdsDisplayObj& record = Record(type).emplace(m_manager.m_tables->Network(type, AdsNetwork::APPLOVIN),
-                                                 std::vector{zone}, /*loaded=*/true);
-    record.OnCheckLoaded = [this, type] { return IsReady(type); };
-    record.ShowAds = [this, type] { Show(type); };
+    return Record(type).emplace(m_manager.m_tables->Network(type, AdsNetwork::APPLOVIN), std::vector{zone},
+                                /*loaded=*/true);
 }
 
 void AppLovinAdapter::OnInitialized() {
     AdsLog("MAX SDK Initialized");
-    InitializeFullScreenAds(AdsType::INTER);
+    Applovin_InitializeInterstitialAds();
+    Applovin_InitializeRewardedAds();
+    Applovin_InitializeBannerAds();
+}
+
+void AppLovinAdapter::Applovin_InitializeInterstitialAds() {
+    ListenToFullScreenAds(AdsType::INTER);
+    Applovin_LoadInterstitial();
+}
+
+void AppLovinAdapter::Applovin_InitializeRewardedAds() {
+    ListenToFullScreenAds(AdsType::REWARDED);
     Network().rewarded.clicked.Add(this, [] { AdsLog("SHOW REWARD CLICKED APPLOVIN"); });
     Network().rewarded.receivedReward.Add(this, [this] {
         AdsLog("SHOW REWARD REWARD USER APPLOVIN");
         m_manager.isFinishedRewardVideo = true;
     });
-    InitializeFullScreenAds(AdsType::REWARDED);
+    Applovin_LoadRewardedAd();
+}
+
+void AppLovinAdapter::Applovin_InitializeBannerAds() {
     Network().CreateBanner(APPLOVIN_BANNER_OBJ->adsPlacement.placement,
                            AdsTables::BannerPosition(AdsNetwork::APPLOVIN, AdsManager::AD_BANNER_POSITION),
                            BANNER_BACKGROUND);
 }
 
-void AppLovinAdapter::InitializeFullScreenAds(AdsType type) {
+void AppLovinAdapter::ListenToFullScreenAds(AdsType type) {
     AppLovinMax::Events& events = type == AdsType::REWARDED ? Network().rewarded : Network().interstitial;
     events.loaded.Add(this, [this, type] {
         AdsLog("LOAD {} SUCCESS APPLOVIN", LogName(type));
@@ -101,7 +118,6 @@ void AppLovinAdapter::InitializeFullScreenAds(AdsType type) {
         m_manager.HoldGame();
     });
     events.hidden.Add(this, [this, type] { OnHidden(type); });
-    Load(type);
 }
 
 bool AppLovinAdapter::IsReady(AdsType type) {

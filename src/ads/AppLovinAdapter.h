@@ -23,18 +23,30 @@ public:
     /// True when this network's banner is the current one; otherwise it is hidden.
     bool Applovin_CheckShowBanner();
 
+    // The rest only after `Applovin_Init`.
+    bool Applovin_IsReadyInter() { return IsReady(AdsType::INTER); }
+    bool Applovin_IsReadyReward() { return IsReady(AdsType::REWARDED); }
+    static bool Applovin_IsReadyBanner() { return true; }
+    void Applovin_LoadInterstitial() { Load(AdsType::INTER); }
+    void Applovin_LoadRewardedAd() { Load(AdsType::REWARDED); }
+
 private:
     std::optional<AdsDisplayObj>& Record(AdsType type);
     void OnInitialized();
+    void Applovin_InitializeInterstitialAds();
+    void Applovin_InitializeRewardedAds();
+    void Applovin_InitializeBannerAds();
 
     // These take `INTER` or `REWARDED`.
-    void CreateFullScreenRecord(AdsType type, const char* adUnitSetting);
-    void InitializeFullScreenAds(AdsType type);
+    AdsDisplayObj& CreateFullScreenRecord(AdsType type, const char* adUnitSetting);
+    void ListenToFullScreenAds(AdsType type);
     bool IsReady(AdsType type);
     void Load(AdsType type);
     void Show(AdsType type);
     void OnHidden(AdsType type);
 
+    void Applovin_ShowInter() { Show(AdsType::INTER); }
+    void Applovin_ShowReward() { Show(AdsType::REWARDED); }
     void Applovin_ShowBanner();
     void Applovin_HideBanner();
 

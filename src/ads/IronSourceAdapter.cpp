@@ -21,10 +21,10 @@ IronSource& Network() {
     return platform::Sdk<IronSource>();
 }
 
-/// The network's calls take no placement name.
-std::vector<AdsPlacementObj> Zone(int weight) {
-    return {{"", weight}};
-}
+// The network's calls take no placement name.
+const std::vector<AdsPlacementObj> IRONSRC_ZONE_INTER{{"", AdsTables::FULL_SCREEN_WEIGHT}};
+const std::vector<AdsPlacementObj> IRONSRC_ZONE_REWARD{{"", AdsTables::FULL_SCREEN_WEIGHT}};
+const std::vector<AdsPlacementObj> IRONSRC_ZONE_BANNER{{"", AdsTables::BANNER_WEIGHT}};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void IronSourceAdapter::Ironsrc_Init() {
 
 void IronSourceAdapter::InitInterstitial() {
     AdsTables& tables = *m_manager.m_tables;
-    IRONSRC_INTER_OBJ.emplace(tables.Network(AdsType::INTER, AdsNetwork::IRONSRC), Zone(AdsTables::FULL_SCREEN_WEIGHT),
+    IRONSRC_INTER_OBJ.emplace(tables.Network(AdsType::INTER, AdsNetwork::IRONSRC), IRONSRC_ZONE_INTER,
                               /*loaded=*/true);
     IRONSRC_INTER_OBJ->ShowAds = [this] { Ironsrc_ShowInter(); };
 
@@ -63,8 +63,8 @@ void IronSourceAdapter::InitInterstitial() {
 
 void IronSourceAdapter::InitRewarded() {
     AdsTables& tables = *m_manager.m_tables;
-    IRONSRC_REWARD_OBJ.emplace(tables.Network(AdsType::REWARDED, AdsNetwork::IRONSRC),
-                               Zone(AdsTables::FULL_SCREEN_WEIGHT), /*loaded=*/true);
+    IRONSRC_REWARD_OBJ.emplace(tables.Network(AdsType::REWARDED, AdsNetwork::IRONSRC), IRONSRC_ZONE_REWARD,
+                               /*loaded=*/true);
     IRONSRC_REWARD_OBJ->ShowAds = [this] { Ironsrc_ShowReward(); };
 
     auto& events = Network().rewardedVideo;
@@ -85,7 +85,7 @@ void IronSourceAdapter::InitRewarded() {
 
 void IronSourceAdapter::InitBanner() {
     AdsTables& tables = *m_manager.m_tables;
-    IRONSRC_BANNER_OBJ.emplace(tables.Network(AdsType::BANNER, AdsNetwork::IRONSRC), Zone(AdsTables::BANNER_WEIGHT),
+    IRONSRC_BANNER_OBJ.emplace(tables.Network(AdsType::BANNER, AdsNetwork::IRONSRC), IRONSRC_ZONE_BANNER,
                                /*loaded=*/false);
     IRONSRC_BANNER_OBJ->ShowAds = [this] { Ironsrc_ShowBanner(); };
     IRONSRC_BANNER_OBJ->HideAds = [this] { Ironsrc_HideBanner(); };
@@ -209,7 +209,7 @@ void IronSourceAdapter::OnBannerLoaded() {
 
 void IronSourceAdapter::OnBannerLoadFailed() {
     AdsLog("LOAD BANNER AD IRONSRC FAILED");
-    m_manager.StartRoutine(IronSrc_RetryLoadBanner(AdsManager::AD_RELOAD_INTERVAL));
+    Ironsrc_RetryLoadBannerCoroutine = m_manager.StartRoutine(IronSrc_RetryLoadBanner(AdsManager::AD_RELOAD_INTERVAL));
 }
 
 Routine IronSourceAdapter::IronSrc_RetryLoadBanner(float waitTime) {

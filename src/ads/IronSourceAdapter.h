@@ -27,6 +27,7 @@ public:
     AdsDisplayObj* ReadyRecord(AdsType type);
     bool Ironsrc_IsReadyInter() const;
     bool Ironsrc_IsReadyReward() const;
+    static bool Ironsrc_IsReadyBanner() { return true; }
 
     /// Loads after the reload interval in real time; calls made meanwhile add nothing.
     void Ironsrc_LoadInter();
@@ -59,4 +60,5 @@ private:
 
     AdsManager& m_manager;
     engine::RoutineHandle Ironsrc_LoadInterCoroutine;
+    engine::RoutineHandle Ironsrc_RetryLoadBannerCoroutine;
 };

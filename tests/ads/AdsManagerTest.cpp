@@ -318,7 +318,7 @@ TEST_F(AdsManagerTest, ThePanelShowsEachNativeAdOnceAndRefusesOneWithoutAMainIma
 TEST_F(AdsManagerTest, AdMobsOwnBannerGivesWayAfterThreeReloads) {
     Begin();
     Time::SetScale(1);
-    ads().AdMob().DisplayAd(AdsType::BANNER).Load();
+    ads().AdMob().Admob_LoadBanner();
     for (int reload = 0; reload < 3; ++reload) {
         EXPECT_FALSE(ads().IsShowingBannerAds());
         adMob->signal(AdMob::Signal::FailedToLoad);
@@ -326,6 +326,21 @@ TEST_F(AdsManagerTest, AdMobsOwnBannerGivesWayAfterThreeReloads) {
     }
     EXPECT_THAT(adMob->Take(), SizeIs(4));
     EXPECT_TRUE(ads().IsShowingBannerAds());
+}
+
+TEST_F(AdsManagerTest, AdMobsOwnVideoPaysARewardThatIsReportedAfterItsClose) {
+    Begin();
+    iron->ready = true;
+    AskForReward();
+    ads().AdMob().Admob_LoadReward();
+    for (const auto signal :
+         {AdMob::Signal::Loaded, AdMob::Signal::Opened, AdMob::Signal::Closed, AdMob::Signal::EarnedReward}) {
+        adMob->signal(signal);
+    }
+    Frames(2);
+    EXPECT_THAT(answers, ElementsAre("paid NONE"));
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_THAT(adMob->Take(), ElementsAre(EndsWith("/8801279365"), EndsWith("/8801279365")));
 }
 
 TEST_F(AdsManagerTest, RecordsRotateTheirPlacementsAndRankLowerAfterARecentShow) {
