@@ -31,6 +31,19 @@ std::string getPictureQuery(const std::string& pID) {
     return pID + "/picture?g&width=120&height=120&redirect=false";
 }
 
+void GetMyFBInfoCallback(const Facebook::GraphResult& /*result*/) {
+    Log::Info("GetMyFBInfoCallback");
+}
+
+void GetFriendsCallback(const Facebook::GraphResult& result) {
+    Log::Info("GetFriendsCallback");
+    if (result.error.empty()) {
+        Log::Info(result.rawAnswer);
+    } else {
+        Log::Problem(result.error);
+    }
+}
+
 }  // namespace
 
 void FBManager::Describe(TypeInfo& type) {
@@ -89,8 +102,7 @@ void FBManager::OnLoggedIn() {
 }
 
 void FBManager::getMyFBInfo() {
-    Service().GraphGet("/me?fields=id,name,picture.width(128).height(128)",
-                       [](const Facebook::GraphResult& /*result*/) { Log::Info("GetMyFBInfoCallback"); });
+    Service().GraphGet("/me?fields=id,name,picture.width(128).height(128)", GetMyFBInfoCallback);
 }
 
 bool FBManager::IsLogin() const {
@@ -103,25 +115,26 @@ bool FBManager::HavePublishActions() const {
 }
 
 void FBManager::LogAppEvent(const std::string& eventName, const platform::EventParams& parameters) {
-    AddScheduledTracking([=] { Service().LogAppEvent(eventName, std::nullopt, parameters); });
+    SendWhenStarted([=] { Service().LogAppEvent(eventName, std::nullopt, parameters); });
 }
 
 void FBManager::LogAppEvent(const std::string& eventName, int value) {
-    AddScheduledTracking([=] { Service().LogAppEvent(eventName, value, {}); });
+    SendWhenStarted([=] { Service().LogAppEvent(eventName, value, {}); });
 }
 
-void FBManager::AddScheduledTracking(Action trackingEvent) {
+void FBManager::SendWhenStarted(Action trackingEvent) {
     if (Service().IsInitialized()) {
         trackingEvent();
     } else {
-        scheduledTracking.push_back(std::move(trackingEvent));
+        AddScheduledTracking(std::move(trackingEvent));
     }
 }
 
 void FBManager::FixedUpdate() {
     if (scheduledTracking.empty() || !Service().IsInitialized()) return;
-    scheduledTracking.front()();
+    const Action trackingEvent = std::move(scheduledTracking.front());
     scheduledTracking.pop_front();
+    trackingEvent();
 }
 
 void FBManager::GetFBProfiePicWithID(const std::string& facebookId, PictureCallback callback, Action onFailure) {
@@ -164,14 +177,7 @@ void FBManager::LoadFriendImgFromID(const std::string& userID, PictureCallback c
 }
 
 void FBManager::getFriendList() {
-    Service().GraphGet("me/friends", [](const Facebook::GraphResult& result) {
-        Log::Info("GetFriendsCallback");
-        if (result.error.empty()) {
-            Log::Info(result.rawAnswer);
-        } else {
-            Log::Problem(result.error);
-        }
-    });
+    Service().GraphGet("me/friends", GetFriendsCallback);
 }
 
 std::optional<std::string> FBManager::DeserializePictureURL(const Json& userObject) {

@@ -22,6 +22,10 @@ public:
 
     /// Runs after a login, and at start-up when the player is logged in already; may be empty.
     engine::Action LoginSuccessCallback;
+    // Never called: the game loads no profile and no scores from Facebook.
+    engine::Action LoadProfileSuccessCallback;
+    engine::Action GetLeaderboardCallback;
+    engine::Action GetMyScoreCallback;
 
     static void Describe(engine::TypeInfo& type);
 
@@ -32,6 +36,8 @@ public:
 
     void LogAppEvent(const std::string& eventName, const platform::EventParams& parameters = {});
     void LogAppEvent(const std::string& eventName, int value);
+    /// Once Facebook has started, one of these runs in each tick, in their order.
+    void AddScheduledTracking(engine::Action trackingEvent) { scheduledTracking.push_back(std::move(trackingEvent)); }
 
     /// One of the two callbacks runs, in a later frame; `onFailure` may be empty. An id that is not a whole number
     /// fails without a request.
@@ -56,8 +62,8 @@ private:
     void AuthCallback();
     void OnLoggedIn();
     void getMyFBInfo();
-    /// Runs it now when Facebook has started, else on a later tick.
-    void AddScheduledTracking(engine::Action trackingEvent);
+    /// Runs it now when Facebook has started, else schedules it.
+    void SendWhenStarted(engine::Action trackingEvent);
 
     /// May be null. It is switched off once the player is logged in.
     engine::Weak<engine::Button> fbButton;

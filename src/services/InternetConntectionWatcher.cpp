@@ -11,6 +11,7 @@ void InternetConntectionWatcher::CheckInternetImmediatelyNoPing(const Callback& 
     if (cb) UIPopupToast::Instance()->ShowLoadingPopup();
     m_dtLastTimeCheckWifi = DateTime::UtcNow();
     m_HasInternet = platform::Device::IsInternetReachable();
+    m_HasCheckNetworkDone = true;
     if (!cb) return;
     UIPopupToast::Instance()->HideLoadingPopup();
     cb(m_HasInternet);
@@ -26,5 +27,5 @@ Routine InternetConntectionWatcher::f_Private_CheckWifi(Callback cb) {
 }
 
 void InternetConntectionWatcher::LateUpdate() {
-    if (DateTime::UtcNow() - m_dtLastTimeCheckWifi > REFRESH_INTERVAL) CheckInternetImmediatelyNoPing({});
+    if (DateTime::UtcNow() - m_dtLastTimeCheckWifi > REFRESH_INTERVAL) CheckInternetImmediately({});
 }

@@ -23,5 +23,6 @@ private:
     engine::Routine f_Private_CheckWifi(Callback cb);
 
     bool m_HasInternet = false;
+    bool m_HasCheckNetworkDone = false;
     engine::DateTime m_dtLastTimeCheckWifi;
 };

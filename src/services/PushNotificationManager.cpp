@@ -31,6 +31,7 @@ constexpr int NOTIFICATION_MAX = 14;
 constexpr int NOTIFICATION_INGAME_DELAY_MINUTES = 240;
 constexpr TimeSpan OVERDUE_DELAY = TimeSpan::FromSeconds(5);
 constexpr std::int64_t MS_PER_SECOND = 1000;
+const Color ACCENT = Color::Hex(0xff4444);
 
 platform::Notifications& DeviceNotifications() {
     return platform::Sdk<platform::Notifications>();
@@ -50,14 +51,14 @@ std::string ShortText(DateTime moment) {
                        moment.Minute());
 }
 
-void Hand(int id, std::int64_t delayMs, std::int64_t repeatMs, const std::string& text) {
+void HandToDevice(int id, std::int64_t delayMs, std::int64_t repeatMs, const std::string& text) {
     DeviceNotifications().Schedule({.id = id,
                                     .delayMs = delayMs,
                                     .repeatMs = repeatMs,
                                     .title = platform::Device::ProductName(),
                                     .text = text,
                                     .channel = "default",
-                                    .accent = Color::Hex(0xff4444),
+                                    .accent = ACCENT,
                                     .sound = true,
                                     .vibration = true,
                                     .lights = true});
@@ -145,10 +146,10 @@ void PushNotificationManager::scheduleNotification(int id, std::int64_t nextMs, 
     if (id > NOTIFICATION_MAX) return;
     const DateTime due = DateTime::Now() + TimeSpan::FromSeconds(static_cast<double>(nextMs) / MS_PER_SECOND);
     Log::Info(fmt::format("TAVRO - scheduleNotification {}|{}|{}", id, ShortText(due), sNotificationText));
-    Hand(id, nextMs, 0, sNotificationText);
+    HandToDevice(id, nextMs, /*repeatMs=*/0, sNotificationText);
 }
 
 void PushNotificationManager::scheduleRepeatNotification(int id, std::int64_t nextMs, std::int64_t timeOutMs,
                                                          const std::string& sNotificationText) {
-    if (id <= NOTIFICATION_MAX) Hand(id, nextMs, timeOutMs, sNotificationText);
+    if (id <= NOTIFICATION_MAX) HandToDevice(id, nextMs, timeOutMs, sNotificationText);
 }

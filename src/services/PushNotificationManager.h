@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "foundation/core/Singleton.h"
 
 /// Calls lapsed players back. Whenever the game is left it schedules the queued notices and a week of morning
@@ -18,6 +19,11 @@ public:
         std::string content;
         std::string deeplink;
     };
+
+    // The schedule depends on none of these.
+    bool canPushNotification = false;
+    int m_scheduleNotifyZeroCount = 0;
+    engine::Action OnApplicationHold;
 
     /// Opts the player in, unless that has been decided before.
     void RequestNotification();

@@ -19,6 +19,8 @@ namespace {
 
 constexpr TimeSpan CACHE_EXPIRATION = TimeSpan::FromHours(6);
 
+namespace REMOTE_DEFINES {
+
 /// In the order in which a fetch copies them.
 constexpr std::pair<std::string_view, std::string_view> DEFAULT_VALUE[] = {
     {RemoteConfigManager::LATEST_VERSION, ""},
@@ -30,12 +32,14 @@ constexpr std::pair<std::string_view, std::string_view> DEFAULT_VALUE[] = {
     {RemoteConfigManager::APPSFLYER_TRACKING, R"({"data":[]})"},
 };
 
+}  // namespace REMOTE_DEFINES
+
 RemoteConfig& Service() {
     return platform::Sdk<RemoteConfig>();
 }
 
 std::string DefaultOf(const std::string& config) {
-    for (const auto& [key, value] : DEFAULT_VALUE) {
+    for (const auto& [key, value] : REMOTE_DEFINES::DEFAULT_VALUE) {
         if (key == config) return std::string(value);
     }
     throw Error("there is no remote configuration key \"{}\"", config);
@@ -67,6 +71,7 @@ void LogSetback(const RemoteConfig::FetchInfo& info) {
 void RemoteConfigManager::InitializeFirebase() {
     Service().SetDefaults({{FORCE_UPDATE, GetConfig(FORCE_UPDATE)}, {LATEST_VERSION, GetConfig(LATEST_VERSION)}});
     LogRemote("RemoteConfig configured and ready!");
+    isFirebaseInitialized = true;
 }
 
 void RemoteConfigManager::FetchDataAsync() {
@@ -90,9 +95,10 @@ void RemoteConfigManager::FetchComplete(const TaskResult& fetchTask) {
 
 void RemoteConfigManager::CopyActivatedValues() {
     LogRemote(fmt::format("data loaded and ready (last fetch time {}).", Service().LastFetch().fetchTime.ToIso()));
-    for (const auto& entry : DEFAULT_VALUE) {
+    isFirebaseFetched = true;
+    for (const auto& entry : REMOTE_DEFINES::DEFAULT_VALUE) {
         const std::string key(entry.first);
-        SetConfigToLocal(key, std::get<std::string>(GetDataByKey(key, "string")));
+        SetConfigToLocal(key, std::get<std::string>(GetDataByKey(key, "string")), REMOTE_CONFIG_TYPE::FIREBASE);
     }
     if (loadRemoteConfigDoneCallback) loadRemoteConfigDoneCallback();
     SaveConfigToLocal();
@@ -108,7 +114,8 @@ RemoteConfigManager::Value RemoteConfigManager::GetDataByKey(const std::string& 
     return text;
 }
 
-void RemoteConfigManager::SetConfigToLocal(const std::string& config, const std::string& value) {
+void RemoteConfigManager::SetConfigToLocal(const std::string& config, const std::string& value,
+                                           REMOTE_CONFIG_TYPE /*type*/) {
     Log::Info(fmt::format("TAVRO - REMOTE SetConfigToLocal {} = {}", config, value));
     Store::SetString(config, value);
 }
@@ -118,7 +125,7 @@ void RemoteConfigManager::SaveConfigToLocal() {
     Store::Save();
 }
 
-std::string RemoteConfigManager::GetConfig(const std::string& config) const {
+std::string RemoteConfigManager::GetConfig(const std::string& config, REMOTE_CONFIG_TYPE /*type*/) const {
     std::string value = Store::GetString(config, DefaultOf(config));
     Log::Info(
         fmt::format("TAVRO REMOTE GetConfig from {} {}|{}", Store::Has(config) ? "Local" : "Default", config, value));

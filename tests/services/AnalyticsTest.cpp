@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/storage/SaveFiles.h"
 #include "platform/Device.h"
 #include "services/RemoteConfigManager.h"
@@ -103,6 +104,18 @@ TEST_F(AnalyticsTest, AFailingRemoteRuleDoesNotStopTheOthers) {
     tracking().sendTracking("Level Up", platform::EventParams{{"n", 5}, {"mode", "X Y"}});
     EXPECT_THAT(events->Take(), ElementsAre("Facebook level up n=5 mode=X Y", StartsWith("Firebase level_up n=5"),
                                             "AppsFlyer b n=5 mode=X Y", "AppsFlyer d n=5 mode=X Y"));
+}
+
+TEST_F(AnalyticsTest, WithTheLogOnNeitherKeyNorTokenIsWritten) {
+    options.settings = {"isShowLog=true", "AF_KEY=secret-key"};
+    testing::internal::CaptureStderr();
+    Launch();
+    driver.Wait(10);
+    platform::Sdk<platform::Firebase>().onToken.Invoke("secret-token");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+    EXPECT_THAT(log, HasSubstr("Received Registration Token: \n"));
+    for (const char* secret : {"secret-", "e47b9a05", "qZ7mWb2Rk"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(AnalyticsTest, AnUnavailableFirebaseGetsNothing) {

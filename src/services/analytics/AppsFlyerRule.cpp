@@ -19,15 +19,15 @@ int ToInteger(const std::string& text) {
 
 }  // namespace
 
-std::vector<AF_TRACKING_OBJ> AF_TRACKING_OBJ::ParseList(const std::string& json) {
+AF_TRACKING_CONTAINER AF_TRACKING_CONTAINER::Parse(const std::string& json) {
     const Json container = ParseForeignJson(json);
-    const auto data = container.find("data");
-    std::vector<AF_TRACKING_OBJ> rules;
-    if (data == container.end() || !data->is_array()) return rules;
-    for (const Json& rule : *data) {
+    const auto list = container.find("data");
+    AF_TRACKING_CONTAINER rules;
+    if (list == container.end() || !list->is_array()) return rules;
+    for (const Json& rule : *list) {
         const auto text = [&](const char* name) { return MemberText(rule, name).value_or(""); };
-        rules.push_back({text("eventName"), text("paramName"), text("paramValue"), text("comparisonMethod"),
-                         text("appsflyerEventName")});
+        rules.data.push_back({text("eventName"), text("paramName"), text("paramValue"), text("comparisonMethod"),
+                              text("appsflyerEventName")});
     }
     return rules;
 }

@@ -15,9 +15,14 @@ struct AF_TRACKING_OBJ {
     std::string comparisonMethod;
     std::string appsflyerEventName;
 
-    /// From {"data": [rules]}; a text of another shape gives none.
-    static std::vector<AF_TRACKING_OBJ> ParseList(const std::string& json);
-
     /// Throws when a value is not of the kind that the method compares.
     bool Matches(const std::string& name, const platform::EventParams& parameters) const;
+};
+
+/// The rules as the remote configuration holds them.
+struct AF_TRACKING_CONTAINER {
+    std::vector<AF_TRACKING_OBJ> data;
+
+    /// From {"data": [rules]}; a text of another shape gives no rules.
+    static AF_TRACKING_CONTAINER Parse(const std::string& json);
 };

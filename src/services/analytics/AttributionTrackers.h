@@ -9,6 +9,10 @@
 
 class AppsFlyerTracking : public Singleton_Template<AppsFlyerTracking>, public platform::AppsFlyer::ConversionListener {
 public:
+    // Only an iOS build would need these.
+    std::string AF_IOS_APP_ID;
+    bool tokenSent = false;
+
     /// With the setting "AF_KEY", also when that is empty.
     void InitSDK();
     /// Hands over the device's messaging token, by which an uninstall is noticed.
@@ -24,11 +28,15 @@ public:
 
 class AdjustTracking : public Singleton_Template<AdjustTracking> {
 public:
+    bool tokenSent = false;
+
     void InitSDK() {}
     void UninstallListener(const std::string& /*token*/) {}
 };
 
 class KochavaTracking : public Singleton_Template<KochavaTracking> {
 public:
+    bool tokenSent = false;
+
     void InitSDK() {}
 };

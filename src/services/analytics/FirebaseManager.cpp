@@ -33,6 +33,7 @@ Routine FirebaseManager::InitFirebaseServices() {
         co_return;
     }
     Log::Info("TAVRO - FIREBASE INIT");
+    hasInitFireBase = true;
     TrackingManager::Instance()->InitializeFirebase();
     RemoteConfigManager::Instance()->InitializeFirebase();
     RemoteConfigManager::Instance()->FetchDataAsync();
@@ -85,31 +86,32 @@ void FirebaseManager::Send(const std::string& name, EventParams parameters) cons
     if (IsAvailable()) FirebaseAnalytics::LogEvent(name, std::move(parameters));
 }
 
-void FirebaseManager::sendTrackingFirebaseAsGiven(const std::string& sTrackingName, EventParams parameters) {
-    Send(NormalisedName(sTrackingName), std::move(parameters));
-}
-
-void FirebaseManager::sendTrackingFirebaseWithSession(const std::string& sTrackingName, EventParams parameters) {
-    parameters.emplace_back("session_id", Device::UniqueId());
-    sendTrackingFirebaseAsGiven(sTrackingName, std::move(parameters));
-}
-
 void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName) {
-    sendTrackingFirebaseAsGiven(sTrackingName, {});
+    Send(NormalisedName(sTrackingName), {});
 }
 
 void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName, int iTrackingValue) {
-    sendTrackingFirebaseAsGiven(sTrackingName, {{"value", iTrackingValue}});
+    Send(NormalisedName(sTrackingName), {{"value", iTrackingValue}});
 }
 
 void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName, const std::string& iTrackingValue) {
-    sendTrackingFirebaseAsGiven(sTrackingName, {{"value", iTrackingValue}});
+    Send(NormalisedName(sTrackingName), {{"value", iTrackingValue}});
 }
 
 void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName, const EventParams& parameters) {
-    EventParams texts;
+    std::list<Parameter> texts;
     for (const auto& [name, value] : parameters) texts.emplace_back(NormalisedName(name), ToText(value));
-    sendTrackingFirebaseWithSession(sTrackingName, std::move(texts));
+    sendTrackingFirebase(sTrackingName, texts);
+}
+
+void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName, const std::list<Parameter>& parameters) {
+    EventParams all(parameters.begin(), parameters.end());
+    all.emplace_back("session_id", Device::UniqueId());
+    Send(NormalisedName(sTrackingName), std::move(all));
+}
+
+void FirebaseManager::sendTrackingFirebase(const std::string& sTrackingName, std::span<const Parameter> parameters) {
+    Send(NormalisedName(sTrackingName), EventParams(parameters.begin(), parameters.end()));
 }
 
 void FirebaseManager::sendTrackingFirebaseInter(const std::string& adSdk, const std::string& placement) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+#include <span>
 #include <string>
 
 #include "foundation/core/Singleton.h"
@@ -10,6 +12,11 @@
 /// Until Firebase is known to be available every event is dropped.
 class FirebaseManager : public Singleton_Template<FirebaseManager> {
 public:
+    using Parameter = platform::EventParams::value_type;
+
+    /// The services have been started.
+    bool hasInitFireBase = false;
+
     /// Asks whether Firebase is available; the services start at the end of the frame that learns it.
     void InitializeFirebase();
     bool IsAvailable() const { return firebase_dependencyStatus == platform::Firebase::DependencyStatus::Available; }
@@ -21,8 +28,9 @@ public:
     /// Normalises the parameters' names, sends their values as texts, and adds "session_id".
     void sendTrackingFirebase(const std::string& sTrackingName, const platform::EventParams& parameters);
     /// Sends the parameters as they are, and adds "session_id".
-    void sendTrackingFirebaseWithSession(const std::string& sTrackingName, platform::EventParams parameters);
-    void sendTrackingFirebaseAsGiven(const std::string& sTrackingName, platform::EventParams parameters);
+    void sendTrackingFirebase(const std::string& sTrackingName, const std::list<Parameter>& parameters);
+    /// Sends the parameters as they are, and no more.
+    void sendTrackingFirebase(const std::string& sTrackingName, std::span<const Parameter> parameters);
 
     void sendTrackingFirebaseInter(const std::string& adSdk, const std::string& placement);
     void sendTrackingFirebaseRewardedShown(const std::string& adSdk, const std::string& placement,
@@ -43,11 +51,13 @@ public:
     /// Logs how a step ended; true when it completed.
     static bool LogTaskCompletion(const platform::TaskResult& task, const std::string& operation);
 
+protected:
+    virtual void OnMessageReceived(const platform::Firebase::Message& message);
+    virtual void OnTokenReceived(const std::string& token);
+
 private:
     engine::Routine InitFirebaseServices();
     void InitializeMessaging();
-    void OnMessageReceived(const platform::Firebase::Message& message);
-    void OnTokenReceived(const std::string& token);
     void Send(const std::string& name, platform::EventParams parameters) const;
 
     platform::Firebase::DependencyStatus firebase_dependencyStatus =

@@ -121,9 +121,11 @@ void TrackingManager::sendTracking(const std::string& sTrackingName, const std::
 
 void TrackingManager::sendTracking(const std::string& sTrackingName, const EventParams& parameters) {
     const std::string name = ToLowerCase(sTrackingName);
-    std::string line = "TAVRO - sendTracking " + name + "|";
-    for (const auto& [key, value] : parameters) line += fmt::format("{}|{}|", key, ToText(value));
-    Log::Info(line);
+    if (Log::IsEnabled()) {
+        std::string line = "TAVRO - sendTracking " + name + "|";
+        for (const auto& [key, value] : parameters) line += fmt::format("{}|{}|", key, ToText(value));
+        Log::Problem(line);
+    }
 
     ToFacebook().LogAppEvent(name, parameters);
     ToFirebase().sendTrackingFirebase(name, parameters);
@@ -140,8 +142,9 @@ void TrackingManager::sendTracking(const std::string& sTrackingName, const Event
 
 const std::vector<AF_TRACKING_OBJ>& TrackingManager::APPSFLYER_TRACKING() {
     if (!appsflyerTrackingList) {
-        appsflyerTrackingList = AF_TRACKING_OBJ::ParseList(
-            RemoteConfigManager::Instance()->GetConfig(RemoteConfigManager::APPSFLYER_TRACKING));
+        appsflyerTrackingList = AF_TRACKING_CONTAINER::Parse(
+                                    RemoteConfigManager::Instance()->GetConfig(RemoteConfigManager::APPSFLYER_TRACKING))
+                                    .data;
     }
     return *appsflyerTrackingList;
 }

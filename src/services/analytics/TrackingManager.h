@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "foundation/core/Singleton.h"
 #include "platform/analytics/Analytics.h"
 #include "services/analytics/AppsFlyerRule.h"
@@ -16,10 +17,16 @@ using GAProgressionStatus = platform::GameAnalytics::ProgressionStatus;
 class TrackingManager : public Singleton_Template<TrackingManager> {
 public:
     enum class TRACKING_TYPE { FACEBOOK_CUSTOM, GAMEANALYTICS, FIREBASE, NORMAL };
+    enum class LEVEL_DIFFICULTY { HARD, MEDIUM, EASY };
+    enum class PASS_STATUS { PASS, FAIL };
+    static constexpr const char* LEVEL_NUM_FORMAT = "000";
+
     struct TrackingEvent {
         TRACKING_TYPE trackingType;
         std::string eventName;
         std::string eventValue;
+        /// The replay never runs it.
+        engine::Action eventAction{};
     };
 
     // What the ad events say of the current ad. The ad manager writes these before it reports.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Encoding.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/NumberText.h"
@@ -19,28 +18,29 @@ constexpr int MAX_CHARACTERS = 18;
 /// A longer text is no player's profile, and reading it whenever its row scrolls in would stall the list.
 constexpr size_t MAX_PROFILE_BYTES = 1024;
 
-std::string FacebookIdOf(const std::string& profile) {
-    if (profile.size() > MAX_PROFILE_BYTES) return {};
-    return MemberText(ParseForeignJson(profile), "fbID").value_or("");
-}
-
 }  // namespace
 
-void LeaderBoardItemViewHolder::Describe(TypeInfo& type) {
-    using Self = LeaderBoardItemViewHolder;
-    Component::Describe(type);
-    type.Field("playerName", &Self::playerName).Field("playerScore", &Self::playerScore);
-    type.Field("avatar", &Self::avatar).Field("displayTop", &Self::displayTop);
+LeaderBoardItemViewHolder::UserProfile LeaderBoardItemViewHolder::UserProfile::Parse(const std::string& json) {
+    if (json.size() > MAX_PROFILE_BYTES) return {};
+    return {MemberText(ParseForeignJson(json), "fbID").value_or("")};
+}
+
+void LeaderBoardItemViewHolder::CollectViews() {
+    playerName = &Owner().At<Text>("lblName");
+    playerScore = &Owner().At<Text>("panel_brain/label");
+    avatar = &Owner().At<Image>("RawImage");
+    m_badges = RankBadges::Of(Owner());
 }
 
 void LeaderBoardItemViewHolder::UpdateViews(const LeaderBoardSlot& model) {
     playerName->text = ForDisplay(model.playerName);
     const std::optional<int> score = ParseInt(model.playerScore);
     playerScore->text = score ? FormatN0(*score) : ForDisplay(model.playerScore);
-    ShowBadge(displayTop, model.playerRank, std::to_string(model.playerRank));
+    playerRank = &m_badges.Show(model.playerRank);
+    playerRank->text = std::to_string(model.playerRank);
     avatar->picture = model.defaultAvatar;
-    m_fbID = FacebookIdOf(model.playerProfile);
-    if (!m_fbID.empty()) UpdateFBAvatar(m_fbID);
+    m_profile = UserProfile::Parse(model.playerProfile);
+    if (!m_profile.fbID.empty()) UpdateFBAvatar(m_profile.fbID);
 }
 
 void LeaderBoardItemViewHolder::UpdateFBAvatar(const std::string& fbID) {
@@ -52,7 +52,7 @@ void LeaderBoardItemViewHolder::UpdateFBAvatar(const std::string& fbID) {
         Log::Info("CALL FB GEt Profile pic!!");
         // The first to come stays, because another row may be showing it.
         const auto kept = fbAvatar().try_emplace(fbID, std::move(picture)).first;
-        if (row && row->m_fbID == fbID) row->avatar->picture = kept->second.get();
+        if (row && row->m_profile.fbID == fbID) row->avatar->picture = kept->second.get();
     });
 }
 
@@ -70,10 +70,4 @@ std::string LeaderBoardItemViewHolder::ForDisplay(std::string_view text) {
         shown += ToUtf8(isControl ? U' ' : character);
     }
     return shown;
-}
-
-void LeaderBoardItemViewHolder::ShowBadge(const std::vector<Object*>& badges, int rank, const std::string& text) {
-    Object* shown = rank >= 1 && rank < std::ssize(badges) ? badges[rank - 1] : badges.back();
-    for (Object* badge : badges) badge->SetActive(badge == shown);
-    shown->GetInChildren<Text>()->text = text;
 }

@@ -22,6 +22,8 @@ constexpr int UNRANKED = 100000;
 
 struct State {
     GamesService::ScorePage lb;
+    std::vector<LeaderBoardUserData> leaderBoardUserDatas;
+    std::vector<std::string> usersID;
     LeaderBoardUserData userLocalData{"Unindetified", std::numeric_limits<int>::max(), "xxxxx", UNKNOWN_PLAYER,
                                       LeaderBoardUserData::NO_PROFILE};
 };
@@ -46,6 +48,14 @@ GamesService::ScorePage& lb() {
 
 LeaderBoardUserData& userLocalData() {
     return Shared<State>().userLocalData;
+}
+
+std::vector<LeaderBoardUserData>& leaderBoardUserDatas() {
+    return Shared<State>().leaderBoardUserDatas;
+}
+
+std::vector<std::string>& usersID() {
+    return Shared<State>().usersID;
 }
 
 std::string LEADERBOARDID() {
@@ -78,7 +88,10 @@ platform::SharedPicture GetUserImage() {
 void LoadProfile(int topNum, ProfilesCallback cb) {
     std::vector<GamesService::Score> top = lb().scores;
     top.resize(std::clamp(topNum, 0, static_cast<int>(top.size())));
+    usersID().clear();
+    for (const GamesService::Score& score : top) usersID().push_back(score.userId);
     LoadRecordsOf(top, [top, cb](const std::vector<LeaderBoardUserData>& records) {
+        leaderBoardUserDatas() = records;
         userLocalData() = OwnRecordIn(top);
         cb(records, userLocalData());
     });

@@ -20,7 +20,9 @@ struct LEADERBOARDIDS {
     bool ENABLE_ANDROID = false;
     std::string LEADERBOARDID_IOS;
     std::string LEADERBOARDID_ANDROID;
+    bool isLeaderboardIDsFoldoutOpened = false;
 
+    void Init() {}
     const std::string& LEADERBOARDID() const { return LEADERBOARDID_ANDROID; }
     static std::string PathToAsset() { return std::string(PATH) + NAME + ".asset"; }
 };
@@ -34,6 +36,14 @@ using ProfilesCallback =
 platform::GamesService::ScorePage& lb();
 /// The player's record as `LoadProfile` last found it.
 LeaderBoardUserData& userLocalData();
+/// The top of the board as `LoadProfile` last found it, and those players' ids.
+std::vector<LeaderBoardUserData>& leaderBoardUserDatas();
+std::vector<std::string>& usersID();
+
+// The games service starts and authenticates by itself, so this front end has nothing to set up.
+inline constexpr bool LEADERBOARD_INIT_IS_INITIALIZED = false;
+inline void Init() {}
+inline void ProcessAuthentication(bool /*success*/) {}
 
 /// Kept in the store.
 std::string LEADERBOARDID();

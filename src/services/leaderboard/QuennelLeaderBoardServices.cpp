@@ -17,6 +17,7 @@ using namespace platform::LeaderboardProtocol;
 
 namespace {
 
+// Seconds.
 constexpr float TIMEOUT = 5;
 constexpr float NO_TIMEOUT = 0;
 
@@ -72,10 +73,11 @@ bool QuennelLeaderBoardServices::ISAuthenticated() const {
 
 void QuennelLeaderBoardServices::ISAnynomousAuthenticated(const std::string& leaderBoardID, const std::string& userID,
                                                           ResultCallback cb) {
-    if (isLocalAuthenticated) {
+    if (hasCheckLocalAuthen && isLocalAuthenticated) {
         cb(true);
         return;
     }
+    hasCheckLocalAuthen = true;
     SendLogged(Query("get", leaderBoardID, userID), TIMEOUT, [this, cb](bool isSuccess, const std::string& text) {
         const auto reply = isSuccess ? LeaderboardReply::Parse(text) : std::nullopt;
         isLocalAuthenticated = reply && reply->rank > 0;

@@ -48,6 +48,8 @@ private:
 
     ResultCallback authenCB;
     SubmitCallback submitCB;
+    /// The server has been asked for the player since the game started.
+    bool hasCheckLocalAuthen = false;
     /// The server is known to have a record of the player.
     bool isLocalAuthenticated = false;
 };

@@ -25,6 +25,8 @@ using Row = LeaderBoardItemViewHolder;
 namespace {
 
 constexpr int TOP_COUNT = 100;
+constexpr float LOGIN_COVER_SECONDS = 10;
+constexpr const char* TIMEOUT_TOAST = "Get Leaderboard Timeout!!";
 
 QuennelLeaderBoardServices& Client() {
     return *QuennelLeaderBoardServices::Instance();
@@ -41,7 +43,7 @@ void HideLoadingPopup() {
 void GiveUp() {
     HideLoadingPopup();
     DialogManager::Instance()->HideDialog(DialogIndex::Leaderboard, /*showInstantly=*/true);
-    UIPopupToast::Instance()->ShowPopup("Get Leaderboard Timeout!!");
+    UIPopupToast::Instance()->ShowPopup(TIMEOUT_TOAST);
 }
 
 }  // namespace
@@ -52,12 +54,13 @@ void UILeaderBoardScrollViewAdapter::Describe(TypeInfo& type) {
     type.Field("list", &Self::list).Field("leaderboardView", &Self::leaderboardView);
     type.Field("logInFbBtn", &Self::logInFbBtn).Field("defaultTexture", &Self::defaultTexture);
     type.Field("playerNameText", &Self::playerNameText).Field("playerScoreText", &Self::playerScoreText);
-    type.Field("rawImage", &Self::rawImage).Field("displayTop", &Self::displayTop);
+    type.Field("rawImage", &Self::rawImage).Field("ownRow", &Self::ownRow);
 }
 
 void UILeaderBoardScrollViewAdapter::Start() {
     list->onBindCell = [this](Object& cell, int index) { cell.Require<Row>().UpdateViews(CreateNewModel(index)); };
-    for (Object* badge : displayTop) badge->SetActive(false);
+    m_badges = RankBadges::Of(*ownRow);
+    m_badges.HideAll();
     logInFbBtn->onClick.Add(this, &UILeaderBoardScrollViewAdapter::HandleLogInFaceBook);
     logInFbBtn->Owner().SetActive(!Client().ISAuthenticated());
 }
@@ -91,7 +94,8 @@ void UILeaderBoardScrollViewAdapter::OnReceivedLocalUserData(const std::optional
     m_ownPicture = lbData->m_avatar;
     rawImage->picture = m_ownPicture ? m_ownPicture.get() : defaultTexture;
     playerScoreText->text = std::to_string(Statistics().maxScore);
-    Row::ShowBadge(displayTop, lbData->m_playerRank, FormatN0(lbData->m_playerRank));
+    playerRankText = &m_badges.Show(lbData->m_playerRank);
+    playerRankText->text = FormatN0(lbData->m_playerRank);
 
     Client().LoadLeaderBoard(leaderboardView->LeaderBoarID(), TOP_COUNT,
                              [self = Weak(this)](std::vector<LeaderBoardUserData> records) {
@@ -109,7 +113,8 @@ void UILeaderBoardScrollViewAdapter::OnReceivedGooglePlayServiceLeaderBoard(std:
 
 LeaderBoardSlot UILeaderBoardScrollViewAdapter::CreateNewModel(int index) const {
     const LeaderBoardUserData& record = currentLeaderBoard.at(index);
-    return {record.m_playerRank, record.m_playerName, record.m_playerScore, record.m_playerProfile, defaultTexture};
+    return {record.m_playerRank,    record.m_playerName, record.m_playerScore,
+            record.m_playerProfile, defaultTexture,      record.m_avatar};
 }
 
 void UILeaderBoardScrollViewAdapter::HandleLogInFaceBook() {
@@ -119,19 +124,20 @@ void UILeaderBoardScrollViewAdapter::HandleLogInFaceBook() {
             UIPopupToast::Instance()->ShowPopup("Log in facebook canceled");
             return;
         }
+        if (!self) return;
         DialogManager::Instance()->ShowDialog(DialogIndex::LoadingPopup, {}, /*isShowInstance=*/true);
+        self->LimitLoginCover();
         platform::Sdk<Facebook>().GraphGet("me?fields=name", [self](const Facebook::GraphResult& result) {
-            const std::string name = MemberText(ParseForeignJson(result.rawAnswer), "name").value_or("");
-            if (self && !name.empty()) {
-                self->OnReceivedFacebookName(name);
-            } else {
-                HideLoadingPopup();
-            }
+            if (self) self->OnReceivedFacebookName(MemberText(ParseForeignJson(result.rawAnswer), "name").value_or(""));
         });
     });
 }
 
 void UILeaderBoardScrollViewAdapter::OnReceivedFacebookName(const std::string& name) {
+    if (name.empty()) {
+        LiftLoginCover();
+        return;
+    }
     Statistics().userName = name;
     LocalStatisticsTracker::Instance()->Save();
     Client().UpdateName(leaderboardView->LeaderBoarID(), Statistics().userID, name, [self = Weak(this)](bool success) {
@@ -142,13 +148,32 @@ void UILeaderBoardScrollViewAdapter::OnReceivedFacebookName(const std::string& n
 void UILeaderBoardScrollViewAdapter::OnNameUpdated(bool success) {
     const std::optional<Facebook::AccessToken> token = platform::Sdk<Facebook>().CurrentToken();
     if (!success || !token) {
-        HideLoadingPopup();
+        LiftLoginCover();
         return;
     }
     logInFbBtn->Owner().SetActive(false);
     Client().UpdateProfile(leaderboardView->LeaderBoarID(), Statistics().userID, "{\"fbID\":" + token->userId + "}",
                            [self = Weak(this)](bool /*success*/) {
-                               if (self) self->GetLocalUserDataFromServer();
-                               HideLoadingPopup();
+                               if (self) self->OnProfileUpdated();
                            });
+}
+
+void UILeaderBoardScrollViewAdapter::OnProfileUpdated() {
+    // After a late answer the player may be in a run, which a failed load would interrupt with its toast.
+    if (DialogManager::Instance()->IsVisible(DialogIndex::Leaderboard)) GetLocalUserDataFromServer();
+    LiftLoginCover();
+}
+
+void UILeaderBoardScrollViewAdapter::LimitLoginCover() {
+    const auto giveUp = [] {
+        HideLoadingPopup();
+        UIPopupToast::Instance()->ShowPopup(TIMEOUT_TOAST);
+    };
+    m_loginCoverLimit.Stop();
+    m_loginCoverLimit = Tween::Delay(this, LOGIN_COVER_SECONDS, giveUp).OnRealTime();
+}
+
+void UILeaderBoardScrollViewAdapter::LiftLoginCover() {
+    m_loginCoverLimit.Stop();
+    HideLoadingPopup();
 }

@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/routines/Tween.h"
 #include "engine/scene/Component.h"
 #include "services/leaderboard/LeaderBoardUserData.h"
+#include "services/leaderboard/RankBadges.h"
 
 namespace engine {
 class Button;
@@ -37,6 +39,10 @@ private:
     void HandleLogInFaceBook();
     void OnReceivedFacebookName(const std::string& name);
     void OnNameUpdated(bool success);
+    void OnProfileUpdated();
+    /// The login's requests have no time-out, so the cover over them gets one. A late answer still counts.
+    void LimitLoginCover();
+    void LiftLoginCover();
 
     engine::RecyclingGrid* list = nullptr;
     LeaderboardView* leaderboardView = nullptr;
@@ -44,12 +50,15 @@ private:
     const engine::Picture* defaultTexture = nullptr;
 
     // The player's own row.
+    engine::Object* ownRow = nullptr;
     engine::Text* playerNameText = nullptr;
     engine::Text* playerScoreText = nullptr;
     engine::Image* rawImage = nullptr;
-    /// For the ranks 1, 2 and 3, and for all others.
-    std::vector<engine::Object*> displayTop;
+    RankBadges m_badges;
+    /// That of the badge that shows.
+    engine::Text* playerRankText = nullptr;
     platform::SharedPicture m_ownPicture;
 
     std::vector<LeaderBoardUserData> currentLeaderBoard;
+    engine::Tween m_loginCoverLimit;
 };

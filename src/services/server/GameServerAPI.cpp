@@ -22,6 +22,7 @@ void GameServerAPI::Init() {
 Routine GameServerAPI::TestConnection(size_t idx) {
     const std::vector<std::string> addresses = GameDefines::ROOT_URLS();
     if (idx >= addresses.size()) co_return;
+    m_testedCount = idx;
     const std::string url = addresses[idx] + "/ping";
     HttpResponse response;
     co_await Request(url, std::nullopt, &response);

@@ -34,4 +34,6 @@ private:
 
     bool m_initialized = false;
     std::string m_baseAddress;
+    /// The index of the address that is being tried.
+    size_t m_testedCount = 0;
 };
