@@ -10,6 +10,7 @@
 #include "missions/rewards/UITokenReward.h"
 #include "run/Gameplay.h"
 #include "shell/views/MainMenuView.h"
+#include "shell/views/ViewManager.h"
 
 using namespace engine;
 
@@ -132,6 +133,16 @@ TEST_F(RewardsTest, TheGiftsDoNotOpenOverARewardThatWaits) {
     Claim();
     driver.Until("Daily_gift");
     EXPECT_EQ(user().gold(), 150);
+}
+
+TEST_F(RewardsTest, TheGiftsDoNotOpenOverARunThatIsStartedAtOnce) {
+    Launch();
+    driver.Until("MainMenu");
+    ViewManager::Instance()->SwitchView(ViewIndex::InGame);
+    driver.Wait(1);
+    EXPECT_FALSE(dialogs().IsVisible(DialogIndex::Daily_gift));
+    ViewManager::Instance()->SwitchView(ViewIndex::MainMenu);
+    driver.Until("Daily_gift");
 }
 
 TEST_F(RewardsTest, TheGiftButtonReturnsAtMidnight) {

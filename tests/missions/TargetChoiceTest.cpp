@@ -179,4 +179,12 @@ TEST_F(TargetChoiceTest, DamagedStoredStateGivesAFreshTarget) {
     }
 }
 
+TEST_F(TargetChoiceTest, AStoredListBringsNoProgressAndNoDebt) {
+    const std::string goal = R"("type":6,"target1":1,"target2":2,"target3":3)";
+    LoadWithStored({{"KEY_MS_NEWBIE", R"({"array":[{"id":1,)" + goal + R"(},{"id":2,"reward1":-9,)" + goal +
+                                          R"(},{"id":3,"doing":9,"currentTarget":40,)" + goal + "}]}"}});
+    EXPECT_EQ(Next().id, 3);
+    EXPECT_EQ(std::tuple(target().doing, target().currentTarget, player().maxScore), std::tuple(0, 1, 0));
+}
+
 }  // namespace

@@ -174,4 +174,14 @@ TEST_F(TargetCountingTest, AnotherTargetCostsTwelveGems) {
     EXPECT_TRUE(Driver::ShowsText(fmt::format("{}/{}/{}", target().target1, target().target2, target().target3)));
 }
 
+TEST_F(TargetCountingTest, APickupThatEarnsTheLastStarStillLetsTheWorldGo) {
+    StartRunFor(GET_BONUS_1G, BonusType::None, {1, 2, 3});
+    targets().DoMission(2);
+    run().OnGainBonus(BonusType::Ninja);
+    targets().TriggerMission(GET_BONUS_1G);
+    ASSERT_TRUE(target().isFinish && run().m_bBusing);
+    driver.Wait(2.1F);
+    EXPECT_FALSE(run().m_bBusing);
+}
+
 }  // namespace

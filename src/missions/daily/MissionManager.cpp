@@ -14,8 +14,12 @@ using namespace engine;
 
 namespace {
 
+// In seconds.
+constexpr int MINUTE = 60;
+constexpr int HOUR = 60 * MINUTE;
+constexpr int DAY = 24 * HOUR;
+
 int SecondsToMidnight() {
-    constexpr int DAY = 24 * 60 * 60;
     return DAY - static_cast<int>(DateTime::Now().TimeOfDay().ticks / TimeSpan::TICKS_PER_SECOND);
 }
 
@@ -99,7 +103,7 @@ void MissionManager::SetDay(int day) {
 }
 
 std::string MissionManager::FormatTime(int time) {
-    return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
+    return fmt::format("{:02}:{:02}:{:02}", time / HOUR, time % HOUR / MINUTE, time % MINUTE);
 }
 
 void MissionManager::BackToMainMenu() {

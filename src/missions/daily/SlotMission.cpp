@@ -25,30 +25,19 @@ UserData& User() {
     return LocalPlayerProfile::Instance()->gameData();
 }
 
-bool IsHatLeftFor(HatPrice price) {
+/// Lists the hats that are sold for that currency, and answers how many of them the player owns.
+int ListHats(HatPrice price, std::vector<const CatalogueItem*>& listed) {
     const CatalogueGroup* hats = ShopCatalogue::FindGroup(ShopCatalogue::HATS);
     const std::vector<bool>& owned = User().ownedHats();
+    int ownedCount = 0;
+    listed.clear();
     for (size_t i = 0; hats && i < std::min(hats->items.size(), owned.size()); ++i) {
-        const std::vector<CataloguePrice>& prices = hats->items[i].prices;
-        if (price < prices.size() && prices[price].amount > 0 && !owned[i]) return true;
+        const CatalogueItem& hat = hats->items[i];
+        if (price >= hat.prices.size() || hat.prices[price].amount <= 0) continue;
+        listed.push_back(&hat);
+        if (owned[i]) ++ownedCount;
     }
-    return false;
-}
-
-bool IsAnythingLeftToBuy(idQuest quest) {
-    switch (quest) {
-        case idQuest::Buy_Hat: return IsHatLeftFor(COIN) || IsHatLeftFor(TOKEN) || IsHatLeftFor(VIDEO);
-        case idQuest::Buy_Hat_Coin: return IsHatLeftFor(COIN);
-        case idQuest::Buy_Hat_Token: return IsHatLeftFor(TOKEN);
-        case idQuest::Buy_Hat_Video: return IsHatLeftFor(VIDEO);
-        case idQuest::Upgrade_Transform: return std::ranges::count(User().boughtSkillUpgrades(), false) > 0;
-        default: return false;
-    }
-}
-
-bool CanBeMet(const Mission& task) {
-    if (task.bonus != 0) return IsFormUnlocked(static_cast<BonusType>(task.bonus));
-    return task.typeMission != TypeMission::LIMIT || IsAnythingLeftToBuy(static_cast<idQuest>(task.Id));
+    return ownedCount;
 }
 
 }  // namespace
@@ -79,7 +68,32 @@ bool SlotMission::IsClaimed() const {
     return User().ClaimMission().at(slot);
 }
 
+void SlotMission::CountPossessions() {
+    countOwnCoinHat = ListHats(COIN, coinHat);
+    countOwnTokenHat = ListHats(TOKEN, tokenHat);
+    countOwnVideoHat = ListHats(VIDEO, videoHat);
+    countAllOwnHat = countOwnCoinHat + countOwnTokenHat + countOwnVideoHat;
+    countAllHat = static_cast<int>(coinHat.size() + tokenHat.size() + videoHat.size());
+    const auto& upgrades = User().boughtSkillUpgrades();
+    countOwnUpgrade = static_cast<int>(std::ranges::count(upgrades, true));
+    countAllUpgrade = static_cast<int>(upgrades.size());
+}
+
+bool SlotMission::CanBeMet(const Mission& task) const {
+    if (IsFormUnlocked(static_cast<BonusType>(task.bonus))) return true;
+    if (task.typeMission != TypeMission::LIMIT) return static_cast<BonusType>(task.bonus) == BonusType::None;
+    switch (static_cast<idQuest>(task.Id)) {
+        case idQuest::Buy_Hat: return countAllOwnHat < countAllHat;
+        case idQuest::Buy_Hat_Coin: return countOwnCoinHat < std::ssize(coinHat);
+        case idQuest::Buy_Hat_Token: return countOwnTokenHat < std::ssize(tokenHat);
+        case idQuest::Buy_Hat_Video: return countOwnVideoHat < std::ssize(videoHat);
+        case idQuest::Upgrade_Transform: return countOwnUpgrade < countAllUpgrade;
+        default: return false;
+    }
+}
+
 void SlotMission::ReloadMissionInSlot(int slotNumber) {
+    CountPossessions();
     missions.clear();
     const MissionData* data = MissionDataManager::Instance()->D_MissionData();
     if (!data) return;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 
+struct CatalogueItem;
 struct Mission;
 namespace engine {
 class Image;
@@ -39,6 +40,8 @@ private:
     /// Null when the slot has none.
     Mission* curMissionInSlot() const;
     bool IsClaimed() const;
+    void CountPossessions();
+    bool CanBeMet(const Mission& task) const;
     void ShowProgress(const Mission& task, std::string_view separator);
     void ShowClaim(bool claimable);
     void HandleClaimRewardMission();
@@ -53,6 +56,16 @@ private:
     engine::Text* curProgressLbl = nullptr;
     engine::Object* claimPanel = nullptr;
     engine::Text* timeCountDownLbl = nullptr;
+
+    // What there is to buy and what the player has, so that no task asks for a purchase that cannot be made.
+    std::vector<const CatalogueItem*> coinHat, tokenHat, videoHat;
+    int countOwnCoinHat = 0;
+    int countOwnTokenHat = 0;
+    int countOwnVideoHat = 0;
+    int countAllOwnHat = 0;
+    int countAllHat = 0;
+    int countOwnUpgrade = 0;
+    int countAllUpgrade = 0;
 
     /// The ids of the tasks that it may draw.
     std::vector<int> missions;

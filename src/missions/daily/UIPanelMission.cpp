@@ -18,8 +18,10 @@ void UIPanelMission::Init() {
     progressLb = bigReward_Progress->GetInChildren<Text>();
     iconNotify = MainMenuView::Instance()->iconNotify;
     listSlotMission = Owner().ChildAt(0).GetAllInChildren<SlotMission>();
-    bigReward_Claim->Require<Button>().onClick.Add(this, &UIPanelMission::ClaimBigReward);
-    Owner().At<Button>("btn_cancel").onClick.Add(CloseDialog);
+    bigReward_Claim_Btn = &bigReward_Claim->Require<Button>();
+    bigReward_Claim_Btn->onClick.Add(this, &UIPanelMission::ClaimBigReward);
+    btnClose = &Owner().At<Button>("btn_cancel");
+    btnClose->onClick.Add(CloseDialog);
 }
 
 void UIPanelMission::CreateAndReloadMission() {

@@ -7,6 +7,7 @@
 
 class SlotMission;
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -38,5 +39,7 @@ private:
     engine::Object* bigReward_Progress = nullptr;
     engine::Image* bigReward_Progress_Img = nullptr;
     engine::Object* bigReward_Claim = nullptr;
+    engine::Button* bigReward_Claim_Btn = nullptr;
     engine::Text* progressLb = nullptr;
+    engine::Button* btnClose = nullptr;
 };

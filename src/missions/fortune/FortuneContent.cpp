@@ -14,7 +14,8 @@ void FortuneContent::Describe(engine::TypeInfo& type) {
 void FortuneContent::InitItemFortune(const Labels& itemsFortune) const {
     for (int i = 0; i < SECTORS; ++i) {
         const FortuneReward& prize = fortuneRewards[i];
-        if (prize.typeFortune != TypeFortuneReward::FortuneChest)
+        if (prize.typeFortune != TypeFortuneReward::FortuneChest) {
             itemsFortune[i]->text = fmt::format("+{}", prize.reward);
+        }
     }
 }

@@ -12,17 +12,20 @@ void FortuneDialog::Describe(TypeInfo& type) {
     Component::Describe(type);
     using Self = FortuneDialog;
     type.Field("btnActive", &Self::btnActive).Field("btnInactive", &Self::btnInactive);
-    type.Field("itemsFortune", &Self::itemsFortune);
+    type.Field("itemsFortune", &Self::itemsFortune).Field("circleSynchro", &Self::circleSynchro);
 }
 
 void FortuneDialog::OnCreate() {
     const Object& root = *Owner().Parent();
-    LuckySpin* luckySpin = &root.Require<LuckySpin>();
-    auto& spinBtn = Owner().At<Button>("Midbar/btn_spin");
-    const LuckySpin::Wheel wheel{&spinBtn, btnActive, btnInactive, &Owner().At("Midbar/circle_group/circleFortune")};
+    luckySpin = &root.Require<LuckySpin>();
+    fortuneContent = &root.Require<FortuneContent>();
+    circle = &Owner().At("Midbar/circle_group/circleFortune");
+    spinBtn = &Owner().At<Button>("Midbar/btn_spin");
+    costText = &spinBtn->Owner().At<Text>("group/lblPrice");
+    backBtn = Owner().At("TopBar/LeftBar").GetInChildren<Button>();
 
-    spinBtn.onClick.Add(luckySpin, [luckySpin, wheel] { luckySpin->Spin(wheel); });
-    spinBtn.Owner().At<Text>("group/lblPrice").text = "WATCH ADS";
-    Owner().At("TopBar/LeftBar").GetInChildren<Button>()->onClick.Add(luckySpin, &LuckySpin::PlaySoundBG);
-    root.Require<FortuneContent>().InitItemFortune(itemsFortune);
+    spinBtn->onClick.Add(this, [this] { luckySpin->Spin({spinBtn, btnActive, btnInactive, circle, circleSynchro}); });
+    backBtn->onClick.Add(luckySpin, &LuckySpin::PlaySoundBG);
+    costText->text = "WATCH ADS";
+    fortuneContent->InitItemFortune(itemsFortune);
 }

@@ -13,6 +13,9 @@ class Button;
 /// The main menu's free roulette: a strip of cards glides to a random starter buff, and a run begins with that.
 class FortuneStartDialog : public engine::Component {
 public:
+    /// Nothing clears it.
+    bool isFirstPlayGame = true;
+
     static void Describe(engine::TypeInfo& type);
 
     /// Gives the one spin of a showing of the menu.

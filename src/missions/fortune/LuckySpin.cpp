@@ -58,9 +58,13 @@ void LuckySpin::Start() {
     std::partial_sum(RatioPrizeList.begin(), RatioPrizeList.end(), RatioPrizeSum.begin());
 }
 
+void LuckySpin::SetPredictReward(int rewardIndex) {
+    hasSetPredictReward = true;
+    predictRewardIndex = rewardIndex;
+}
+
 int LuckySpin::DrawSector() {
-    const std::optional<int> fixed = std::exchange(predictRewardIndex, std::nullopt);
-    return fixed ? *fixed : DrawByRunningSums(RatioPrizeSum);
+    return std::exchange(hasSetPredictReward, false) ? predictRewardIndex : DrawByRunningSums(RatioPrizeSum);
 }
 
 void LuckySpin::Spin(const Wheel& wheel) {

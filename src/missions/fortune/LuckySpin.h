@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/core/Event.h"
 #include "missions/fortune/FortuneContent.h"
@@ -32,6 +31,8 @@ public:
         const engine::Picture* btnActive;
         const engine::Picture* btnInactive;
         engine::Object* circleHandle;
+        /// The wheel of another layout; it may be null, and a spin leaves it alone.
+        engine::Object* circleSynchro;
     };
 
     static void Describe(engine::TypeInfo& type);
@@ -45,7 +46,7 @@ public:
     /// Only chooses the button's text: a spin always takes an ad.
     void SetCost(int spinCost);
     /// The next spin wins that sector.
-    void SetPredictReward(int rewardIndex) { predictRewardIndex = rewardIndex; }
+    void SetPredictReward(int rewardIndex);
     /// Closes the dialog and brings back the menu's music, unless the wheel is turning.
     void PlaySoundBG();
     void ShowHelp();
@@ -63,5 +64,6 @@ private:
     Weights RatioPrizeList{FIRST, SECOND, THIRD, FOUTH, FIVETH, SIXTH, SEVENTH, EIGHTH};
     Weights RatioPrizeSum{};
     bool spinning = false;
-    std::optional<int> predictRewardIndex;
+    bool hasSetPredictReward = false;
+    int predictRewardIndex = 0;
 };

@@ -32,7 +32,8 @@ void DailyGiftDialog::Describe(TypeInfo& type) {
 
 void DailyGiftDialog::OnCreate() {
     const Object& panel = Owner().At("panel");
-    panel.At<Button>("Frame/btn_cancel").onClick.Add(this, &DailyGiftDialog::BackBtn);
+    backBtn = &panel.At<Button>("Frame/btn_cancel");
+    backBtn->onClick.Add(this, &DailyGiftDialog::BackBtn);
     slotGift = panel.Children();
     std::erase_if(slotGift, [](const Object* child) { return !IsSlot(*child); });
     if (slotGift.size() > lstDailyGift.size()) throw Error("{}: there are more slots than gifts", Owner().Path());

@@ -5,6 +5,10 @@
 #include "engine/scene/Component.h"
 #include "missions/rewards/DailyGiftObj.h"
 
+namespace engine {
+class Button;
+}
+
 /// The row of the day's gifts. The first is free, and each later one takes an ad.
 class DailyGiftDialog : public engine::Component {
 public:
@@ -24,4 +28,5 @@ private:
     void OfferNextGift() const;
 
     std::vector<engine::Object*> slotGift;
+    engine::Button* backBtn = nullptr;
 };

@@ -20,6 +20,13 @@ UserData& User() {
     return LocalPlayerProfile::Instance()->gameData();
 }
 
+/// Elsewhere the gifts would open over a run, or take the place of a reward that is waiting to be claimed.
+bool IsMenuIdle() {
+    const DialogManager& dialogs = *DialogManager::Instance();
+    return ViewManager::Instance()->IsVisible(ViewIndex::MainMenu) && !dialogs.IsVisible(DialogIndex::Reward) &&
+           !dialogs.IsVisible(DialogIndex::LoadingPopupNative);
+}
+
 }  // namespace
 
 int DailyGiftManager::CurDay() {
@@ -35,6 +42,7 @@ void DailyGiftManager::SetDay(int day) {
 }
 
 void DailyGiftManager::Start() {
+    uiDailygift = &Owner().Require<UIElement>();
     btnDailyGift = MainMenuView::Instance()->dailyGift;
     dailyGiftDialogs = Owner().GetAllInChildren<DailyGiftDialog>();
     StartRoutine(OpenAtStart());
@@ -43,8 +51,7 @@ void DailyGiftManager::Start() {
 Routine DailyGiftManager::OpenAtStart() {
     while (!ViewManager::Instance()->IsVisible(ViewIndex::MainMenu)) co_await NextFrame{};
     co_await Seconds{OPENING_DELAY};
-    // A gift would take the place of a reward that is still waiting to be claimed.
-    while (DialogManager::Instance()->IsVisible(DialogIndex::Reward)) co_await NextFrame{};
+    while (!IsMenuIdle()) co_await NextFrame{};
     if (GiftsLeft() <= 0 && !IsChangeDay()) btnDailyGift->SetActive(false);
     if (LocalStatisticsTracker::Instance()->trackingData.playerData.numberOfPlayTime > 1) ShowUI(true);
 }
@@ -65,7 +72,7 @@ void DailyGiftManager::ShowUI(bool isStart) {
     DialogManager& dialogs = *DialogManager::Instance();
     if (isStart && GiftsLeft() <= 0) {
         dialogs.HideDialog(DialogIndex::Daily_gift);
-    } else if (!dialogs.IsVisible(DialogIndex::Daily_gift)) {
+    } else if (!uiDailygift->IsVisible()) {
         dialogs.ShowDialog(DialogIndex::Daily_gift);
     }
     CheckGiftAvailable();

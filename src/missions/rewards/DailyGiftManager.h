@@ -5,6 +5,9 @@
 #include "foundation/core/Singleton.h"
 
 class DailyGiftDialog;
+namespace engine {
+class UIElement;
+}
 
 /// Keeps track of the day's gifts: it starts the row again on a new day, shows the menu's gift button while any are
 /// left and, from the second launch on, opens their dialog by itself.
@@ -30,6 +33,7 @@ private:
     engine::Routine OpenAtStart();
     int GiftsLeft() const;
 
+    engine::UIElement* uiDailygift = nullptr;
     engine::Weak<engine::Object> btnDailyGift;
     std::vector<DailyGiftDialog*> dailyGiftDialogs;
 };

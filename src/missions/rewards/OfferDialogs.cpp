@@ -11,10 +11,10 @@
 
 using namespace engine;
 
-void OfferDialog::BindButtons(std::string_view name, const Action& onClick) {
-    for (const char* layout : {"portrait/panel", "landscape/panel"}) {
-        Owner().At(layout).At<Button>(name).onClick.Add(this, onClick);
-    }
+Button* OfferDialog::Bind(std::string_view path, const Action& onClick) {
+    auto& button = Owner().At<Button>(path);
+    button.onClick.Add(this, onClick);
+    return &button;
 }
 
 void OfferDialog::Start() {
@@ -29,8 +29,12 @@ void OfferDialog::Dismiss() const {
 }
 
 void UITrigger_Ads::OnCreate() {
-    BindButtons("btn_get", [this] { WatchAdsAndGetCoin(FREE_GOLD); });
-    BindButtons("btn_cancel", [this] { Close(); });
+    const Action watch = [this] { WatchAdsAndGetCoin(FREE_GOLD); };
+    const Action close = [this] { Close(); };
+    btnWatchAds_lanscape = Bind("landscape/panel/btn_get", watch);
+    btnBack_landscape = Bind("landscape/panel/btn_cancel", close);
+    btnWatchAds_portrail = Bind("portrait/panel/btn_get", watch);
+    btnBack_portrait = Bind("portrait/panel/btn_cancel", close);
 }
 
 void UITrigger_Ads::WatchAdsAndGetCoin(int coin) {
@@ -49,8 +53,12 @@ void UITrigger_Ads::Close() const {
 }
 
 void UITrigger_Token::OnCreate() {
-    BindButtons("btn_find", [this] { FindBtn(); });
-    BindButtons("btn_cancel", [this] { BackBtn(); });
+    const Action back = [this] { BackBtn(); };
+    const Action find = [this] { FindBtn(); };
+    btnBackPortrait = Bind("portrait/panel/btn_cancel", back);
+    btnFindPortrait = Bind("portrait/panel/btn_find", find);
+    btnBackLandscape = Bind("landscape/panel/btn_cancel", back);
+    btnFindLandscape = Bind("landscape/panel/btn_find", find);
 }
 
 void UITrigger_Token::BackBtn() const {

@@ -3,11 +3,15 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Button;
+}
+
 /// A small offer, laid out once under "portrait" and once under "landscape".
 class OfferDialog : public engine::Component {
 protected:
-    /// Binds the button of that name in both layouts.
-    void BindButtons(std::string_view name, const engine::Action& onClick);
+    /// Binds the button at that path, and answers it.
+    engine::Button* Bind(std::string_view path, const engine::Action& onClick);
     /// Hides the offer at once.
     void Dismiss() const;
 
@@ -25,6 +29,11 @@ public:
 
 private:
     void OnCreate() override;
+
+    engine::Button* btnWatchAds_lanscape = nullptr;
+    engine::Button* btnBack_landscape = nullptr;
+    engine::Button* btnWatchAds_portrail = nullptr;
+    engine::Button* btnBack_portrait = nullptr;
 };
 
 /// Tells a player who lacks gems of the lucky wheel.
@@ -35,4 +44,9 @@ public:
 
 private:
     void OnCreate() override;
+
+    engine::Button* btnBackPortrait = nullptr;
+    engine::Button* btnFindPortrait = nullptr;
+    engine::Button* btnBackLandscape = nullptr;
+    engine::Button* btnFindLandscape = nullptr;
 };

@@ -40,6 +40,7 @@ void UIChest::Start() {
 }
 
 void UIChest::InitUI() {
+    uiChest = &Owner().Require<UIElement>();
     buffRewardSprite1 = &Owner().At<Image>("buff1");
     buffRewardSprite2 = &Owner().At<Image>("buff2");
     const Object& bar = Owner().At("BotBar/TopBotBar");
@@ -118,7 +119,7 @@ void UIChest::FlyOut(int count) const {
     first.SetActive(true);
     second.SetActive(count > 1);
     Tween::Move(second, below + aside, FLIGHT_SECONDS);
-    Tween::Move(first, below - aside, FLIGHT_SECONDS).OnComplete([] {
-        DialogManager::Instance()->HideDialog(DialogIndex::Chest, true);
+    Tween::Move(first, below - aside, FLIGHT_SECONDS).OnComplete([this] {
+        DialogManager::Instance()->HideDialog(uiChest, /*showInstantly=*/true);
     });
 }

@@ -56,6 +56,7 @@ private:
     engine::Object* btnOpen = nullptr;
     engine::Object* btnClaim = nullptr;
     engine::Object* btnClaimX2 = nullptr;
+    engine::UIElement* uiChest = nullptr;
     engine::UIElement* chest_open = nullptr;
     engine::Animator* aniChest = nullptr;
     int randomPrizeIdx = 0;

@@ -29,6 +29,8 @@ constexpr int TOP_GROUP_LEVEL = 2;
 constexpr int MIDDLING_EASY = 30;
 constexpr int HIGH_EASY = 5;
 constexpr int HIGH_NORMAL = 30;
+/// The share of weighted refreshes that take the pool's next type all the same.
+constexpr float PLAIN_REFRESH_SHARE = 0.5F;
 
 template <class T>
 std::optional<std::vector<T>> ReadList(const char* key) {
@@ -106,7 +108,10 @@ MissionDataManager::Targets MissionDataManager::LoadTargets(const char* key, con
     if (!stored) return fallback;
     Targets targets;
     for (const MissionInfo& target : *stored) {
-        if (IsSound(target)) targets.push_back(&m_loaded.emplace_back(target));
+        if (!IsSound(target)) continue;
+        targets.push_back(&m_loaded.emplace_back(target));
+        // The HUD has a star for 1 to 3 only, and stored progress would be stars for nothing.
+        targets.back()->Restart();
     }
     return targets;
 }
@@ -126,9 +131,8 @@ bool MissionDataManager::IsSound(const MissionInfo& target) const {
     const bool typeIsKnown = std::ranges::count(missionConfig->m_missionConfigs, target.type, &MissionInfo::type) > 0;
     const bool groupHasCounter =
         target.missionGroup >= 0 && target.missionGroup < std::ssize(missionConfig->m_missionGroupDiff);
-    const bool starExists = target.currentTarget >= 1 && target.currentTarget <= MissionInfo::STARS;
-    return typeIsKnown && groupHasCounter && starExists &&
-           std::min({target.target1, target.target2, target.target3}) > 0;
+    return typeIsKnown && groupHasCounter && std::min({target.target1, target.target2, target.target3}) > 0 &&
+           std::min({target.reward1, target.reward2, target.reward3}) >= 0;
 }
 
 void MissionDataManager::SaveMissionInfoData() const {
@@ -251,7 +255,8 @@ int MissionDataManager::TakeType() {
 }
 
 std::optional<int> MissionDataManager::DrawFormType() const {
-    if (!LocalPlayerProfile::Instance()->gameData().StartRateMission() || Random::Value() < 0.5F) return std::nullopt;
+    if (!LocalPlayerProfile::Instance()->gameData().StartRateMission() || Random::Value() < PLAIN_REFRESH_SHARE)
+        return std::nullopt;
     std::vector<int> types = missionConfig->TypeMissionHaveTransform();
     std::erase_if(types, [this](int type) { return type == prevType || std::ranges::count(typeMissions, type) > 0; });
     if (types.empty()) return std::nullopt;
@@ -276,8 +281,9 @@ MissionDataManager::Targets MissionDataManager::CandidatesFor(int type, Difficul
 
 MissionInfo* MissionDataManager::ChooseAmongForms(const Targets& unlocked) {
     int mostTurns = -1;
-    for (const MissionInfo* target : unlocked)
+    for (const MissionInfo* target : unlocked) {
         mostTurns = std::max(mostTurns, groupSequentMission[target->missionGroup]);
+    }
 
     // A form that was unlocked late is put just one turn behind, so that it does not crowd the others out.
     Targets lagging;
@@ -309,8 +315,9 @@ void MissionDataManager::AdvanceCurrentGroup() {
 Routine MissionDataManager::InitData(Action callback) {
     co_await NextFrame{};
     m_missionData = JsonRecord::Read<MissionData>(Store::GetString(KEY_DAILY));
-    if (!m_missionData || missions().empty())
+    if (!m_missionData || missions().empty()) {
         m_missionData = MissionData::From(Owner().Require<MissionConfig>().missions);
+    }
     if (callback) callback();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/UIElement.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/views/IngameView.h"
+#include "shell/views/ViewManager.h"
 
 using namespace engine;
 
@@ -20,6 +22,9 @@ void MissionInfoDialog::Describe(TypeInfo& type) {
 }
 
 void MissionInfoDialog::Start() {
+    if (const UIElement* hud = ViewManager::Instance()->FindView(ViewIndex::InGame)) {
+        ingameView = hud->Owner().Get<IngameView>();
+    }
     btnBack->onClick.Add(this, [this] { DialogManager::Instance()->HideDialog(Owner().Get<UIElement>(), true); });
     btnRefesh->onClick.Add(this, [this] {
         MissionTargetManager::Instance()->RefreshMission();

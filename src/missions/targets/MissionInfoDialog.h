@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class IngameView;
 namespace engine {
 class Button;
 class Image;
@@ -11,6 +12,9 @@ class Text;
 /// The dialog that shows all three thresholds of the current target and sells another.
 class MissionInfoDialog : public engine::Component {
 public:
+    /// Null where the views are not built. The dialog itself has no use for it.
+    IngameView* ingameView = nullptr;
+
     static void Describe(engine::TypeInfo& type);
 
     /// Fills the dialog from the current target.

@@ -32,6 +32,10 @@ constexpr float STAR_SWELL = 0.5F;
 constexpr float WIN_NOTICE_DELAY = 1;
 constexpr float NO_DEATH_WINDOW = 5;
 
+// Scales.
+constexpr float STAR_PEAK = 2;
+constexpr float CHEST_PEAK = 1.5F;
+
 MissionDataManager& missionData() {
     return *MissionDataManager::Instance();
 }
@@ -106,14 +110,13 @@ void MissionTargetManager::TriggerMission(MissionTrigger trigger, const TriggerD
     isStop = false;
 
     using enum MissionTrigger;
-    using Self = MissionTargetManager;
     switch (trigger) {
-        case RUN_METER: StartCounting(&Self::RunMeter); break;
-        case RUN_LESS_METER: StartCounting(&Self::RunMeter, &isRunLessMeter); break;
-        case RUN_S: StartCounting(&Self::RunCountTime); break;
-        case RUN_S_LESS: StartCounting(&Self::RunCountTime, &isRunLessTime); break;
+        case RUN_METER: StartCounting(RunMeter()); break;
+        case RUN_LESS_METER: StartCounting(RunLessMeter()); break;
+        case RUN_S: StartCounting(RunCountTime()); break;
+        case RUN_S_LESS: StartCounting(RunLessTime()); break;
         case RUN_S_BONUS:
-            if (IsInFormOf(*target)) StartCounting(&Self::RunBonus);
+            if (IsInFormOf(*target)) StartCounting(RunBonus());
             break;
         case COLL_COIN:
         case COLL_COIN_BONUS:
@@ -139,9 +142,9 @@ bool MissionTargetManager::Counts(MissionTrigger trigger) const {
     }
 }
 
-void MissionTargetManager::StartCounting(void (MissionTargetManager::*tick)(), const bool* hordeIsBig) {
+void MissionTargetManager::StartCounting(Routine counting) {
     StopAllRoutines();
-    StartRoutine(CountSeconds(tick, hordeIsBig));
+    StartRoutine(std::move(counting));
 }
 
 Routine MissionTargetManager::CountSeconds(void (MissionTargetManager::*tick)(), const bool* hordeIsBig) {
@@ -155,17 +158,17 @@ Routine MissionTargetManager::CountSeconds(void (MissionTargetManager::*tick)(),
     } while (!isStop);
 }
 
-void MissionTargetManager::RunCountTime() {
+void MissionTargetManager::AddSecond() {
     if (IsHordeRunning()) DoMission(++timeCount);
 }
 
-void MissionTargetManager::RunMeter() {
+void MissionTargetManager::AddDistance() {
     if (!IsHordeRunning()) return;
     meterRun += Gameplay::Instance()->GetCurrenMoveXSpeed() * TICK;
     DoMission(static_cast<int>(meterRun));
 }
 
-void MissionTargetManager::RunBonus() {
+void MissionTargetManager::AddSecondInForm() {
     const Gameplay* run = Gameplay::Instance();
     if (run && run->IsPlaying() && isOnBonus && IsInFormOf(*CurrentMissionTarget())) DoMission(++timeCountBonus);
 }
@@ -246,13 +249,13 @@ void MissionTargetManager::AwardStar(MissionInfo& target) {
 void MissionTargetManager::AnimStar(Object& target, Image& chest, const Picture* spriteChest) {
     target.scale = Vec2{0};
     target.SetActive(true);
-    Swell(target, 2);
+    Swell(target, STAR_PEAK);
 
     Object* light = ingameView().light;
     chest.Owner().scale = Vec2{1};
     light->SetActive(true);
     Swell(
-        chest.Owner(), 1.5F, [&chest, spriteChest] { chest.picture = spriteChest; },
+        chest.Owner(), CHEST_PEAK, [&chest, spriteChest] { chest.picture = spriteChest; },
         [light] { light->SetActive(false); });
 }
 

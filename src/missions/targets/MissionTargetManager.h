@@ -77,12 +77,18 @@ private:
     void ClearCounters();
 
     bool Counts(MissionTrigger trigger) const;
-    void StartCounting(void (MissionTargetManager::*tick)(), const bool* hordeIsBig = nullptr);
+    /// Ends any other counting.
+    void StartCounting(engine::Routine counting);
     /// Ticks once a second until `isStop`; with `hordeIsBig`, only while that holds.
-    engine::Routine CountSeconds(void (MissionTargetManager::*tick)(), const bool* hordeIsBig);
-    void RunCountTime();
-    void RunMeter();
-    void RunBonus();
+    engine::Routine CountSeconds(void (MissionTargetManager::*tick)(), const bool* hordeIsBig = nullptr);
+    engine::Routine RunCountTime() { return CountSeconds(&MissionTargetManager::AddSecond); }
+    engine::Routine RunLessTime() { return CountSeconds(&MissionTargetManager::AddSecond, &isRunLessTime); }
+    engine::Routine RunMeter() { return CountSeconds(&MissionTargetManager::AddDistance); }
+    engine::Routine RunLessMeter() { return CountSeconds(&MissionTargetManager::AddDistance, &isRunLessMeter); }
+    engine::Routine RunBonus() { return CountSeconds(&MissionTargetManager::AddSecondInForm); }
+    void AddSecond();
+    void AddDistance();
+    void AddSecondInForm();
     void WatchNoDeathWindow(const TriggerData& data);
     engine::Routine CloseNoDeathWindow();
 

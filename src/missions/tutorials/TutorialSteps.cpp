@@ -20,7 +20,9 @@ void TutorialStep::OnEnter() {
 void HintStep::Describe(TypeInfo& type) {
     Component::Describe(type);
     using Self = HintStep;
-    type.Field("timeOffNotify", &Self::timeOffNotify).Field("timeEnd", &Self::timeEnd).Field("anim", &Self::anim);
+    type.Field("timeOffNotify", &Self::timeOffNotify)
+        .Field("timeMaxEndTut", &Self::timeMaxEndTut)
+        .Field("anim", &Self::anim);
 }
 
 void HintStep::OnEnter() {
@@ -32,14 +34,14 @@ void HintStep::OnUpdate() {
     if (!Owner().IsActive()) return;
     timer += Time::Delta();
     if (timer >= timeOffNotify) anim->Play("animHideTut");
-    if (timer >= timeEnd) parent->GoOnFrom(*this);
+    if (timer >= timeMaxEndTut) parent->GoOnFrom(*this);
 }
 
 void PressStep::Describe(TypeInfo& type) {
     Component::Describe(type);
     using Self = PressStep;
     type.Field("hand", &Self::hand).Field("timeBeforeHand", &Self::timeBeforeHand);
-    type.Field("timeAfterPress", &Self::timeAfterPress);
+    type.Field("timeMaxShowStep2", &Self::timeMaxShowStep2);
 }
 
 UIShop& PressStep::uiShop() {
@@ -56,7 +58,11 @@ void PressStep::OnEnter() {
     Hook().Add(this, &PressStep::NotePress);
     m_sincePress = 0;
     hand->SetActive(timeBeforeHand <= 0);
-    if (const Object* target = Target()) hand->SetWorldPosition(target->WorldRect().Center());
+    PointAtTarget();
+}
+
+void PressStep::PointAtTarget() const {
+    if (const Object* aim = Target()) hand->SetWorldPosition(aim->WorldRect().Center());
 }
 
 void PressStep::OnUpdate() {
@@ -66,11 +72,11 @@ void PressStep::OnUpdate() {
     hand->SetActive(!m_pressed);
     if (!m_pressed) {
         // What it points at may still be sliding or growing into its place.
-        if (const Object* target = Target()) hand->SetWorldPosition(target->WorldRect().Center());
+        PointAtTarget();
         return;
     }
     m_sincePress += Time::Delta();
-    if (m_sincePress < timeAfterPress) return;
+    if (m_sincePress < timeMaxShowStep2) return;
     OnPassed();
     parent->GoOnFrom(*this);
 }

@@ -35,7 +35,7 @@ public:
 private:
     /// When the hint begins to fade, and when the step ends.
     float timeOffNotify = 0;
-    float timeEnd = 0;
+    float timeMaxEndTut = 0;
     engine::Animator* anim = nullptr;
 };
 
@@ -61,12 +61,13 @@ protected:
     virtual void OnPassed() {}
 
 private:
+    void PointAtTarget() const;
     void NotePress() { m_pressed = true; }
 
     engine::Object* hand = nullptr;
     /// The seconds from entering until the hand shows, and from the press until the next step.
     float timeBeforeHand = 0;
-    float timeAfterPress = 0;
+    float timeMaxShowStep2 = 0;
     bool m_pressed = false;
     float m_sincePress = 0;
 };
