@@ -27,8 +27,7 @@ public:
     /// Measured between two capitals, so that neither end's overhang counts.
     float Width(const std::string& text) const { return (Measure("H" + text + "H") - Measure("HH")) / MEASURING_SIZE; }
 
-    Surface Render(char32_t character, int pixelSize, int outlinePixels) {
-        TTF_SetFontOutline(m_drawing.get(), outlinePixels);
+    Surface Render(char32_t character, int pixelSize) {
         TTF_SetFontSize(m_drawing.get(), pixelSize);
         return ToRgba(TTF_RenderGlyph32_Blended(m_drawing.get(), character, {255, 255, 255, 255}));
     }
@@ -66,6 +65,33 @@ private:
 };
 
 namespace {
+
+/// The glyph grown by `radius` pixels on every side, by a disc stamped along its edge. The font library's own outlines
+/// leave holes in the small loops of a heavy face.
+Surface Thickened(const SDL_Surface& glyph, int radius) {
+    Surface grown(
+        SDL_CreateRGBSurfaceWithFormat(0, glyph.w + 2 * radius, glyph.h + 2 * radius, 32, SDL_PIXELFORMAT_RGBA32));
+    const auto inkAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= glyph.w || y >= glyph.h ? 0 : SurfaceRow(glyph, y)[x].a;
+    };
+    const auto stamp = [&](int x, int y, int reach) {
+        const float rim = static_cast<float>(radius) + static_cast<float>(inkAt(x, y)) / 255;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            Pixel* middle = static_cast<Pixel*>(grown->pixels) + (y + radius + dy) * grown->w + x + radius;
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const float cover = Clamp01(rim - glm::length(Vec2{dx, dy}));
+                middle[dx].a = std::max(middle[dx].a, static_cast<std::uint8_t>(cover * 255));
+            }
+        }
+    };
+    for (int y = 0; y < glyph.h; ++y) {
+        for (int x = 0; x < glyph.w; ++x) {
+            const bool isInside = std::min({inkAt(x - 1, y), inkAt(x + 1, y), inkAt(x, y - 1), inkAt(x, y + 1)}) == 255;
+            if (inkAt(x, y) > 0) stamp(x, y, isInside ? 0 : radius);
+        }
+    }
+    return grown;
+}
 
 /// The glyphs drawn so far, in rows on one texture.
 class GlyphSheet {
@@ -174,10 +200,11 @@ const Picture& Font::Glyph(char32_t character, int pixelSize, int outlinePixels)
     if (!isNew) return glyph;
 
     Typeface& face = FaceFor(character);
-    if (const Surface surface = face.Render(character, pixelSize, outlinePixels)) glyph = sheet.Add(*surface);
+    if (const Surface surface = face.Render(character, pixelSize))
+        glyph = sheet.Add(*Thickened(*surface, outlinePixels));
     if (!glyph.texture) return glyph;
-    Vec2 center = face.RenderedCorner(character) + (glyph.size / 2.0F - float{GlyphSheet::MARGIN}) * Vec2{1, -1};
-    if (outlinePixels > 0) center = Glyph(character, pixelSize, 0).Bounds().Center();
+    const Vec2 inkSize = glyph.size - static_cast<float>(2 * (GlyphSheet::MARGIN + outlinePixels));
+    const Vec2 center = face.RenderedCorner(character) + inkSize * Vec2{0.5F, -0.5F};
     glyph.pivot = 0.5F - center / glyph.size;
     return glyph;
 }
