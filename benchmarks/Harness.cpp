@@ -16,7 +16,7 @@ thread_local std::int64_t s_allocations = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++s_allocations;
     void* memory = std::malloc(size);
     if (!memory) throw std::bad_alloc();

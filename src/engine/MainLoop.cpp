@@ -1,5 +1,7 @@
 #include "engine/MainLoop.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -90,6 +92,10 @@ private:
 
 void RunInWindow(App& app, const std::string& title) {
     constexpr int PAUSED_WAIT_MS = 100;
+    // Pages and tunes are decoded through large buffers, which would otherwise stay with the process once they are
+    // freed.
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_signalled = 1; });
     Window window(title, /*offscreen=*/false);
     Shared<Mixer>().OpenDevice();

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
+/// The clips are baked in mono, and are kept decoded in the format of the output.
+constexpr int OUTPUT_CHANNELS = 1;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int CHANNEL_COUNT = 48;
 
@@ -48,7 +50,7 @@ Mixer::~Mixer() {
 void Mixer::OpenDevice() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
+                  Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, 0) == 0;
     if (!m_hasDevice) return;
     Mix_AllocateChannels(CHANNEL_COUNT);
     m_decoder = std::jthread([this](const std::stop_token& stop) {

@@ -51,9 +51,11 @@ Rig ReadRig(const std::string& name, const Json& parts, const NameMap<Picture>& 
 
 Atlas::Atlas() {
     const Json index = Resources::ReadJson("Atlas/index.json");
+    const Json preloaded = Resources::ReadJson("Config/Engine.json").at("preloadedAtlases");
     for (const Json& page : index.at("pages")) {
         const auto file = Resources::Folder() / page.at("file").get<std::string>();
-        pages.push_back({page.at("atlas"), std::make_unique<Texture>(file, page.at("size")[0], page.at("size")[1])});
+        pages.push_back({std::count(preloaded.begin(), preloaded.end(), page.at("atlas")) > 0,
+                         std::make_unique<Texture>(file, page.at("size")[0], page.at("size")[1])});
     }
     for (const auto& [name, picture] : index.at("pictures").items()) {
         pictures[name] = ReadPicture(name, picture, *pages.at(picture.at("page")).texture);

@@ -13,7 +13,8 @@ namespace engine {
 /// What the baker made of the drawings, as listed in Atlas/index.json. The app has one: `Shared<Atlas>()`.
 struct Atlas {
     struct Page {
-        std::string atlas;
+        /// It stays with the renderer from the start. The others are there only while they are in use.
+        bool preloaded;
         std::unique_ptr<Texture> texture;
     };
 

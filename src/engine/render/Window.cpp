@@ -1,7 +1,5 @@
 #include "engine/render/Window.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Shared.h"
@@ -79,9 +77,8 @@ Window::Window(const std::string& title, bool offscreen) {
     SDL_ShowWindow(m_window.get());
 
     // A page that is first needed in the middle of the action would cost several frames there.
-    const std::vector<std::string> atOnce = Resources::ReadJson("Config/Engine.json").at("preloadedAtlases");
-    for (const auto& [atlas, texture] : Shared<Atlas>().pages) {
-        if (std::ranges::count(atOnce, atlas) > 0) Upload(*texture);
+    for (const auto& [preloaded, texture] : Shared<Atlas>().pages) {
+        if (preloaded) Upload(*texture);
     }
 }
 
@@ -120,6 +117,17 @@ void Window::DrawView(const Camera* camera, const Rect& viewport) {
     const Rect view = camera ? camera->View() : Screen::View();
     Shared<Stage>().Paint(m_list, view, viewport.Size());
     if (Font::MakeRoomForGlyphs()) Shared<Stage>().Paint(m_list, view, viewport.Size());
+
+    const auto isDrawn = [&](const Atlas::Page& page) {
+        return std::ranges::count(m_list.Batches(), page.texture.get(), &DrawList::Batch::texture) > 0;
+    };
+    const auto& pages = Shared<Atlas>().pages;
+    // A page that has to be read makes those give way that are no longer drawn.
+    if (std::ranges::any_of(pages, [&](const auto& page) { return !page.texture->m_uploaded && isDrawn(page); })) {
+        for (const Atlas::Page& page : pages) {
+            if (!page.preloaded && !isDrawn(page)) page.texture->m_uploaded.reset();
+        }
+    }
 
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetClipRect(renderer, nullptr);

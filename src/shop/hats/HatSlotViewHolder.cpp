@@ -111,7 +111,7 @@ void HatSlotViewHolder::ShowOffer(const HatSlot& slot, Button& buyButton, Text& 
 }
 
 void HatSlotViewHolder::CheckUnlockHatByMission(const HatSlot& /*slot*/) {
-    txtCountMission->text = MISSIONS_FOR_A_HAT;
+    txtCountMission->text = std::string(MISSIONS_FOR_A_HAT);
     lockMission->SetActive(true);
     countMission->SetActive(true);
 }
