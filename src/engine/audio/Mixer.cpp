@@ -18,6 +18,18 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 1;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int CHANNEL_COUNT = 48;
+/// In place of a channel: the voice is the one that is streamed.
+constexpr int STREAM = -2;
+
+/// A tune is too large to keep decoded, so it is streamed from its file.
+bool IsTune(const AudioClip& clip) {
+    constexpr float LONGEST_EFFECT = 20;
+    return clip.length > LONGEST_EFFECT;
+}
+
+int VolumeOf(const Mixer::Voice& voice) {
+    return static_cast<int>(Clamp01(voice.volume) * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
@@ -43,6 +55,7 @@ Mixer::~Mixer() {
     m_decoder = {};
     Mix_HaltChannel(-1);
     m_decoded.clear();
+    m_tune.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -55,7 +68,7 @@ void Mixer::OpenDevice() {
     Mix_AllocateChannels(CHANNEL_COUNT);
     m_decoder = std::jthread([this](const std::stop_token& stop) {
         for (const auto& [name, clip] : m_clips) {
-            if (!stop.stop_requested()) Decoded(clip);
+            if (!stop.stop_requested() && !IsTune(clip)) Decoded(clip);
         }
     });
 }
@@ -80,7 +93,7 @@ std::shared_ptr<Mixer::Voice> Mixer::Play(const AudioClip& clip, bool loop, floa
 void Mixer::Advance(float seconds, bool suspended) {
     for (const auto& voice : m_voices) {
         const bool held = suspended || m_paused || voice->paused;
-        if (m_hasDevice) Sound(*voice, held);
+        if (m_hasDevice) IsTune(*voice->clip) ? Stream(*voice, held) : Sound(*voice, held);
         if (!held) voice->played += seconds;
         // The device is left to finish the clip, which it began a moment later.
         if (!voice->loop && voice->played >= voice->clip->length) voice->ended = true;
@@ -88,15 +101,37 @@ void Mixer::Advance(float seconds, bool suspended) {
     std::erase_if(m_voices, [](const auto& voice) { return voice->ended; });
 }
 
+void Mixer::Vacate(int channel) {
+    for (const auto& voice : m_voices) {
+        if (voice->channel == channel) voice->channel = -1;
+    }
+}
+
+void Mixer::Stream(Voice& voice, bool held) {
+    if (voice.IsDue() && !held) {
+        Vacate(STREAM);
+        m_tune.reset();
+        m_tune = std::shared_ptr<Mix_Music>(Mix_LoadMUS(voice.clip->file.c_str()), Mix_FreeMusic);
+        Mix_VolumeMusic(VolumeOf(voice));
+        if (m_tune && Mix_PlayMusic(static_cast<Mix_Music*>(m_tune.get()), voice.loop ? -1 : 1) == 0)
+            voice.channel = STREAM;
+    }
+    if (voice.channel != STREAM) return;
+    Mix_VolumeMusic(VolumeOf(voice));
+    if (voice.ended) {
+        Mix_HaltMusic();
+    } else if (held != (Mix_PausedMusic() != 0)) {
+        held ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+}
+
 void Mixer::Sound(Voice& voice, bool held) {
-    const int volume = static_cast<int>(Clamp01(voice.volume) * MIX_MAX_VOLUME);
-    if (voice.channel < 0 && voice.played == 0 && !held && !voice.ended) {
+    const int volume = VolumeOf(voice);
+    if (voice.IsDue() && !held) {
         const int channel = Mix_GroupAvailable(-1);
         Mix_Chunk* chunk = Decoded(*voice.clip);
         if (channel < 0 || !chunk) return;
-        for (const auto& other : m_voices) {
-            if (other->channel == channel) other->channel = -1;
-        }
+        Vacate(channel);
         Mix_Volume(channel, volume);
         voice.channel = Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0);
     }

@@ -27,6 +27,9 @@ public:
         bool ended = false;
         float played = 0;
         int channel = -1;
+
+        /// It has yet to begin on the device.
+        bool IsDue() const { return channel == -1 && played == 0 && !ended; }
     };
 
     /// Fires for every voice that begins.
@@ -50,16 +53,21 @@ public:
 
 private:
     Mix_Chunk* Decoded(const AudioClip& clip);
+    /// Takes the channel from the voice that had it.
+    void Vacate(int channel);
     void Sound(Voice& voice, bool held);
+    /// Of several tunes only the newest is heard.
+    void Stream(Voice& voice, bool held);
 
     NameMap<AudioClip> m_clips;
     std::vector<std::shared_ptr<Voice>> m_voices;
     bool m_paused = false;
     bool m_hasDevice = false;
 
+    std::shared_ptr<void> m_tune;
     std::mutex m_decodedMutex;
     std::map<const AudioClip*, std::shared_ptr<Mix_Chunk>> m_decoded;
-    /// Decodes every clip ahead of need, since a tune takes several frames.
+    /// Decodes every clip but the tunes ahead of need.
     std::jthread m_decoder;
 };
 
