@@ -125,6 +125,18 @@ TEST_F(UiTest, TextShrinksToFitAndOnlyRichTextHasMarkup) {
     EXPECT_EQ(text.PlainText(), "a\uFFFD");
 }
 
+TEST_F(UiTest, TheGlyphSheetGrowsUntilAFrameFitsIt) {
+    Make(R"({"Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "fontSize": 190, "outline": 0.1}})");
+    DrawList list;
+    const auto glyphsPainted = [&] {
+        Shared<Stage>().Paint(list, Rect::Around({}, Vec2{4000}), Vec2{4000});
+        return list.Batches().front().vertices.size() / 4;
+    };
+    EXPECT_LT(glyphsPainted(), 2 * 26U);
+    while (Font::MakeRoomForGlyphs()) glyphsPainted();
+    EXPECT_EQ(glyphsPainted(), 2 * 26U);
+}
+
 TEST_F(UiTest, BatchesMergeOnlyWhereThatKeepsTheOrder) {
     const auto batchesOfButtons = [&](int spacing) {
         Object& row = Make(fmt::format(

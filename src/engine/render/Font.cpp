@@ -10,6 +10,7 @@
 #include "engine/core/NameMap.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -105,32 +106,39 @@ public:
     Picture Add(const SDL_Surface& surface) {
         const SDL_Rect ink = InkOf(surface);
         const glm::ivec2 size{ink.w + 2 * MARGIN, ink.h + 2 * MARGIN};
-        if (m_pen.x + size.x > SIDE) m_pen = {0, m_rowEnd};
-        isFull = isFull || size.x > SIDE || m_pen.y + size.y > SIDE;
+        if (m_pen.x + size.x > WIDTH) m_pen = {0, m_rowEnd};
+        isFull = isFull || size.x > WIDTH || m_pen.y + size.y > m_texture.Height();
         if (isFull || ink.w == 0) return {};
         for (int y = 0; y < ink.h; ++y) {
             const auto from = SurfaceRow(surface, ink.y + y).subspan(ink.x, ink.w);
             const auto to = m_texture.EditRow(m_pen.y + MARGIN + y).subspan(m_pen.x + MARGIN);
             for (size_t x = 0; x < from.size(); ++x) to[x].a = from[x].a;
         }
-        const Rect uv{Vec2{m_pen.x, m_pen.y + size.y} / float{SIDE}, Vec2{m_pen.x + size.x, m_pen.y} / float{SIDE}};
+        const Vec2 whole{WIDTH, m_texture.Height()};
+        const Rect uv{Vec2{m_pen.x, m_pen.y + size.y} / whole, Vec2{m_pen.x + size.x, m_pen.y} / whole};
         m_pen.x += size.x;
         m_rowEnd = std::max(m_rowEnd, m_pen.y + size.y);
         return {.texture = &m_texture, .uv = uv, .size = size};
     }
 
-    void Clear() {
-        for (int y = 0; y < SIDE; ++y) std::ranges::fill(m_texture.EditRow(y), Pixel{});
+    /// A sheet that one frame alone has filled also grows. False when it can grow no more.
+    bool Clear() {
+        const bool mustGrow = std::exchange(m_clearedInFrame, Time::FrameCount()) == Time::FrameCount();
+        if (mustGrow && m_texture.Height() >= LAST_HEIGHT) return false;
+        m_texture = Texture(WIDTH, m_texture.Height() * (mustGrow ? 2 : 1));
         glyphs.clear();
         m_pen = {};
         m_rowEnd = 0;
         isFull = false;
+        return true;
     }
 
     static constexpr int MARGIN = 1;
 
 private:
-    static constexpr int SIDE = 1280;
+    static constexpr int WIDTH = 1024;
+    static constexpr int FIRST_HEIGHT = 512;
+    static constexpr int LAST_HEIGHT = 4096;
 
     static SDL_Rect InkOf(const SDL_Surface& surface) {
         glm::ivec2 min{surface.w, surface.h};
@@ -146,7 +154,8 @@ private:
         return end.x == 0 ? SDL_Rect{} : SDL_Rect{min.x, min.y, end.x - min.x, end.y - min.y};
     }
 
-    Texture m_texture{SIDE, SIDE};
+    Texture m_texture{WIDTH, FIRST_HEIGHT};
+    std::int64_t m_clearedInFrame = -1;
     glm::ivec2 m_pen{0};
     int m_rowEnd = 0;
 };
@@ -210,9 +219,7 @@ const Picture& Font::Glyph(char32_t character, int pixelSize, int outlinePixels)
 }
 
 bool Font::MakeRoomForGlyphs() {
-    if (!Shared<GlyphSheet>().isFull) return false;
-    Shared<GlyphSheet>().Clear();
-    return true;
+    return Shared<GlyphSheet>().isFull && Shared<GlyphSheet>().Clear();
 }
 
 }  // namespace engine

@@ -115,8 +115,9 @@ void Window::Draw() {
 
 void Window::DrawView(const Camera* camera, const Rect& viewport) {
     const Rect view = camera ? camera->View() : Screen::View();
-    Shared<Stage>().Paint(m_list, view, viewport.Size());
-    if (Font::MakeRoomForGlyphs()) Shared<Stage>().Paint(m_list, view, viewport.Size());
+    do {
+        Shared<Stage>().Paint(m_list, view, viewport.Size());
+    } while (Font::MakeRoomForGlyphs());
 
     const auto isDrawn = [&](const Atlas::Page& page) {
         return std::ranges::count(m_list.Batches(), page.texture.get(), &DrawList::Batch::texture) > 0;
