@@ -1,5 +1,7 @@
 #include "shell/ScreenLayer.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"

@@ -17,8 +17,10 @@ public:
 protected:
     using ZombieObject::ZombieObject;
 
+    // NOLINTBEGIN(bugprone-parent-virtual-call): the forms do without what the plain zombie adds to these two
     void TouchGround(BaseObject* ground, const Encounter& how) override { BasePlayerObject::TouchGround(ground, how); }
     void TouchHuman(HumanObject& human) override { BasePlayerObject::TouchHuman(human); }
+    // NOLINTEND(bugprone-parent-virtual-call)
     /// From the front it is one push, and the others close up to add theirs.
     void TouchParked(VehicleObject& vehicle, const Encounter& how) override;
 

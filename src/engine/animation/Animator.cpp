@@ -165,7 +165,7 @@ bool Animator::FireEvents(float from, float to) {
 }
 
 void Animator::CallHandlers(const std::string& name) const {
-    for (size_t i = 0; i < Owner().Components().size(); ++i) {  // NOLINT(modernize-loop-convert): handlers may add some
+    for (size_t i = 0; i < Owner().Components().size(); ++i) {  // by index: handlers may add some
         Component& component = *Owner().Components()[i];
         component.Info().Call(component, name);
     }

@@ -257,7 +257,8 @@ void PhysicsWorld::FindTouching() {
             {{first->m_use, second->m_use}, first, second, normal, first->isTrigger || second->isTrigger});
     }
     std::ranges::sort(m_touching, {}, &Pair::uses);
-    m_touching.erase(std::ranges::unique(m_touching, {}, &Pair::uses).begin(), m_touching.end());
+    const auto isSame = [](const Pair& a, const Pair& b) { return a.uses == b.uses; };
+    m_touching.erase(std::unique(m_touching.begin(), m_touching.end(), isSame), m_touching.end());
 }
 
 void PhysicsWorld::Report(const std::vector<Pair>& pairs, const std::vector<Pair>& others, bool begins) {

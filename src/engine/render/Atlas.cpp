@@ -30,7 +30,7 @@ Rig ReadRig(const std::string& name, const Json& parts, const NameMap<Picture>& 
     Rig rig;
     for (const Json& part : parts) {
         const std::string partName = part.at("name");
-        const auto picture = pictures.find(name + "/" + partName);
+        const auto picture = pictures.find(fmt::format("{}/{}", name, partName));
         rig.parts.push_back({partName, 0, PairAt(part.at("position")),
                              picture == pictures.end() ? nullptr : &picture->second, part.at("hidden")});
     }
@@ -43,7 +43,7 @@ Rig ReadRig(const std::string& name, const Json& parts, const NameMap<Picture>& 
         }
     };
     addCarriedBy(0);
-    for (size_t i = 0; i < rig.parentsFirst.size(); ++i) addCarriedBy(rig.parentsFirst[i]);  // NOLINT(*-loop-convert)
+    for (size_t i = 0; i < rig.parentsFirst.size(); ++i) addCarriedBy(rig.parentsFirst[i]);
     return rig;
 }
 

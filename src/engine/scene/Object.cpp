@@ -65,7 +65,7 @@ void Object::Destroy() {
 
 void Object::Dispose() {
     m_dying = true;
-    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->Dispose();  // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->Dispose();
     for (Object* child : Children()) child->Dispose();
     MarkDestroyed();
 }

@@ -31,7 +31,7 @@ void Scheduler::Remove(Component& component) {
 }
 
 void Scheduler::RunStarts() {
-    for (size_t i = 0; i < m_starting.size(); ++i) {  // NOLINT(modernize-loop-convert): starts add to the list
+    for (size_t i = 0; i < m_starting.size(); ++i) {  // by index: starts add to the list
         Component* component = m_starting[i];
         if (component && component->m_running && !std::exchange(component->m_started, true)) component->Start();
     }

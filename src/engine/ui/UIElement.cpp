@@ -90,7 +90,7 @@ void UIElement::Queue(BindableEvent UIElement::*event) {
 
 void UIElement::FireEvents() {
     auto& queue = Shared<DueEvents>().queue;
-    for (size_t i = 0; i < queue.size(); ++i) {  // NOLINT(modernize-loop-convert): handlers add to the queue
+    for (size_t i = 0; i < queue.size(); ++i) {  // by index: handlers add to the queue
         const auto [element, event] = queue[i];
         if (!element) continue;
         const bool overtaken = event == (element->m_visible ? &UIElement::onHidden : &UIElement::onShown);

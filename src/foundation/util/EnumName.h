@@ -8,7 +8,7 @@
 template <class Enum>
 inline constexpr int ENUM_LAST = 99;
 
-namespace detail {
+namespace enum_names {
 
 constexpr int ENUM_FIRST = -2;
 
@@ -27,13 +27,13 @@ constexpr std::array<std::string_view, sizeof...(INDEX)> EnumNames(std::integer_
     return {EnumeratorName<static_cast<Enum>(ENUM_FIRST + INDEX)>()...};
 }
 
-}  // namespace detail
+}  // namespace enum_names
 
 /// The name of an `enum class` value as the source spells it; empty for a number without one.
 template <class Enum>
 std::string_view EnumName(Enum value) {
     static constexpr auto NAMES =
-        detail::EnumNames<Enum>(std::make_integer_sequence<int, ENUM_LAST<Enum> - detail::ENUM_FIRST + 1>());
+        enum_names::EnumNames<Enum>(std::make_integer_sequence<int, ENUM_LAST<Enum> - enum_names::ENUM_FIRST + 1>());
     const int number = static_cast<int>(value);
-    return number >= detail::ENUM_FIRST && number <= ENUM_LAST<Enum> ? NAMES[number - detail::ENUM_FIRST] : "";
+    return number >= enum_names::ENUM_FIRST && number <= ENUM_LAST<Enum> ? NAMES[number - enum_names::ENUM_FIRST] : "";
 }

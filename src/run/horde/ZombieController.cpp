@@ -106,8 +106,8 @@ void ZombieController::StackMembers() const {
         // Hats are drawn over everyone, which would not suit a row at the back.
         member->crowdRow->row = member->wearingHatId.empty() ? row : 0;
     }
-    for (const auto& row : rows | std::views::reverse) {
-        for (Object* member : row) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        for (Object* member : *row) {
             if (member) member->MoveToFront();
         }
     }
@@ -252,7 +252,7 @@ void ZombieController::ProcessJump(int dtTimeStep) {
     const ZombieObject* last = GetLastZombie();
     const int spacing = JumpSoundSpacing();
     int tapped = 0;
-    for (ZombieObject* member : Members() | std::views::drop(1)) {
+    for (ZombieObject* member : OccupiedSlots(std::span(m_zombies).subspan(GetHeadZombieIdx() + 1))) {
         if (WasTapped(member->alignIdx(), ticks)) {
             member->isAllowPlaySound = member == last || tapped++ % spacing == 0;
             member->DoJump();

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <bitset>
-#include <ranges>
 #include <vector>
 
 #include "foundation/defines/GameDefines.h"
 #include "run/horde/BaseController.h"
+#include "run/horde/OccupiedSlots.h"
 
 class ZombieObject;
 
@@ -39,9 +39,7 @@ public:
     virtual void KillOutBoundZombie();
 
     /// The members, as pointers in slot order. Slots may be emptied while it is walked.
-    auto Members() const {
-        return m_zombies | std::views::filter([](const ZombieObject* member) { return member != nullptr; });
-    }
+    OccupiedSlots Members() const { return OccupiedSlots(m_zombies); }
     ZombieObject* GetLastZombie() const;
     /// Lifts the member in that slot, or every member, out of the ground.
     void FixZombieInGround(int i);

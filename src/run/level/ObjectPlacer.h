@@ -15,7 +15,7 @@ public:
     /// The seconds between two drops.
     static constexpr float MIN_TIME_TO_CREATE_BONUS = 30;
     static constexpr float MAX_TIME_TO_CREATE_BONUS = 50;
-    static constexpr float TIME_TO_CREATE_TRANSFROM__IN_MISSION = 45;
+    static constexpr float TIME_TO_CREATE_TRANSFROM__IN_MISSION = 45;  // NOLINT(bugprone-reserved-identifier)
     static constexpr float TIME_CREATE_TRANSFORM_OFFSET = 20;
 
     /// The game time from which the next drop is counted, and the seconds until it is due.

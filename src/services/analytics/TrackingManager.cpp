@@ -183,7 +183,7 @@ void TrackingManager::SendNoFill(const std::string& progression, const std::stri
     parameters.emplace_back("level", m_currentAdLevel);
     ToFacebook().LogAppEvent(eventName, parameters);
     // Firebase gets the level first.
-    std::ranges::rotate(parameters, parameters.end() - 1);
+    std::rotate(parameters.begin(), parameters.end() - 1, parameters.end());
     ToFirebase().sendTrackingFirebase(eventName, parameters);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/debug/UIPanelTestInfo.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Text.h"
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "foundation/util/NumberText.h"

@@ -1,5 +1,7 @@
 #include "shell/rewardmotion/BundleRewardMovement.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"

@@ -43,7 +43,7 @@ void ScrollingBGTile::Update() {
 
     const Object& first = *scrollTiles.front();
     if (first.position.x + first.size.x <= PASSED) {
-        std::ranges::rotate(scrollTiles, scrollTiles.begin() + 1);
+        std::rotate(scrollTiles.begin(), scrollTiles.begin() + 1, scrollTiles.end());
         Rebase();
     }
 }

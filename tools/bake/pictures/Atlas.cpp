@@ -55,6 +55,7 @@ std::vector<Picture> RasterizeAll(const std::vector<Drawing>& drawings) {
 json BakeAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, const std::filesystem::path& output) {
     const std::vector<Picture> pictures = RasterizeAll(drawings);
     std::vector<Size> sizes;
+    sizes.reserve(pictures.size());
     for (const Picture& picture : pictures) {
         sizes.push_back({picture.bitmap.Width() + 2 * kMargin, picture.bitmap.Height() + 2 * kMargin});
     }

@@ -55,14 +55,14 @@ Envelope ReadEnvelope(const json& value) {
 
 Glide ReadGlide(const json& pitches, const json& entry) {
     const auto [rate, depth] = entry.value("vibrato", std::array<double, 2>{});
-    const Glide glide{pitches.get<std::vector<double>>(), rate, depth};
+    Glide glide{pitches.get<std::vector<double>>(), rate, depth};
     Require(!glide.pitches.empty() && std::ranges::min(glide.pitches) > 0, "pitches must be above 0 Hz");
     return glide;
 }
 
 Voice ReadVoice(const json& entry) {
-    const Voice voice{entry.at("say"), ReadGlide(entry.at("pitch"), entry), entry.value("size", 1.0),
-                      entry.value("rasp", 0.0)};
+    Voice voice{entry.at("say"), ReadGlide(entry.at("pitch"), entry), entry.value("size", 1.0),
+                entry.value("rasp", 0.0)};
     Require(!voice.sounds.empty() && voice.size > 0, "a voice needs something to say and a size above 0");
     return voice;
 }
@@ -147,7 +147,7 @@ Mix RecipeBook::ReadIngredient(const std::string& name) {
 }
 
 Tune RecipeBook::ReadScore(const std::string& fileName) {
-    const Tune tune{ReadFile(m_folder / fileName)};
+    Tune tune{ReadFile(m_folder / fileName)};
     m_inputs += tune.abc;
     return tune;
 }
@@ -156,7 +156,7 @@ Tune RecipeBook::ReadNotes(const json& entry) {
     const int instrument = Find(m_table["instruments"], entry.at("on"), "instrument");
     const std::string choice = instrument == kDrumKit ? "channel 10" : fmt::format("program {}", instrument);
     // A plain note lasts a twentieth of a second; all are equally loud and an accidental holds for its own note only.
-    const Tune tune{
+    Tune tune{
         fmt::format("X:1\nM:none\nL:1/16\nQ:1/4=300\n%%propagate-accidentals not\nK:C\n"
                     "%%MIDI {}\n%%MIDI beat 110 110 110 1\n%%MIDI chordattack 0\n{}\n",
                     choice, entry.at("notes").get<std::string>())};
