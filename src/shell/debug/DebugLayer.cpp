@@ -47,6 +47,8 @@ void DebugLayer::Describe(TypeInfo& type) {
 void DebugLayer::Start() {
     std::vector<std::string> types;
     std::vector<std::string> sizes;
+    types.reserve(TYPES.size());
+    sizes.reserve(SIZES.size());
     for (const ObjectType type : TYPES) types.emplace_back(EnumName(type));
     for (const Size& size : SIZES) sizes.emplace_back(size.name);
     m_objectTypeDropDown->SetOptions(std::move(types));
