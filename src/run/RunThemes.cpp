@@ -25,7 +25,9 @@ void RunThemes::GetTheme(bool resetTheme) {
         currentThemeBackgroundIndex = currentThemeGroundTileIndex = Player().indexCurrentThemeSelect();
         Parts().streamer.RestartStrips();
     }
-    const std::string shown = fmt::format("Theme{}(Clone)", currentThemeBackgroundIndex);
+    std::string shown = fmt::format("Theme{}(Clone)", currentThemeBackgroundIndex);
+    // A save may name a theme that is not there.
+    if (!parentTheme->Find(shown)) shown = "Theme0(Clone)";
     for (Object* theme : themes) {
         theme->SetActive(theme->name == shown);
         if (auto* palette = theme->Get<ThemeValue>(); palette && theme->name == shown) currentActiveTheme = palette;

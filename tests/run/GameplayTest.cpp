@@ -273,6 +273,13 @@ TEST_F(Running, APlanePassesOverTheHordeUnlessItJumps) {
     }
 }
 
+TEST_F(Running, AThemeThatIsNotThereShowsTheFirst) {
+    EnterMenu();
+    Player().SetIndexCurrentThemeSelect(40);
+    run().GetTheme(true);
+    EXPECT_NE(World::Find("Theme0(Clone)"), nullptr);
+}
+
 TEST_F(Running, ThemesGoRoundAmongThoseOwned) {
     EnterMenu();
     Player().ownThemes()[5] = true;
