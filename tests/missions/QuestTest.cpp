@@ -46,6 +46,15 @@ TEST_F(QuestTest, ActionsCountForTheirQuests) {
         {"reach_tunnel", {1, 6, 5}, {70, 120, 159}},
         {"reach_tunnel", {1, 5, 6}, {70, 91, 159}},
         {"use_consume", {std::vector{true, true, false, true, true}}, {27, 54, 85, 96, 128, 152}},
+        {"market_buy_comsume", {1, 3}, {124}},
+        {"market_buy_comsume", {0, 3}, {209}},
+        {"jump_in_hole", {7, 2}, {103, 201}},
+        {"jump_in_hole", {2, 7}, {}},
+        {"end_game", {4, 9, false}, {1, 39}},
+        {"end_game", {9, 4, true}, {1, 202}},
+        {"debomb", {"ninja"s}, {19}},
+        {"jump", {1.5F, false}, {6, 15, 190}},
+        {"skip_pedestrian", {0, 1, 2}, {12, 69, 81, 198}},
         {"no_such_action", {}, {}},
     };
     for (const Case& c : cases) {
