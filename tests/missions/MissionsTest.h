@@ -10,6 +10,7 @@
 #include "missions/targets/MissionTargetManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "support/RunTest.h"
+#include "support/SitThroughAd.h"
 
 /// The real game, with short names for what the missions' tests look at.
 class MissionsTest : public RunTest {
@@ -30,9 +31,7 @@ protected:
 
     /// Sits through the ad that is coming up, and closes it.
     void WatchAd() {
-        driver.Until("AdCard");
-        driver.Wait(3.2F);
-        driver.Click("AdCard/Frame/btnClose");
+        SitThroughAd(driver);
         driver.UntilGone("AdCard");
     }
 

@@ -10,6 +10,7 @@
 #include "shell/views/MainMenuView.h"
 #include "shell/views/ViewManager.h"
 #include "support/RunTest.h"
+#include "support/SitThroughAd.h"
 
 /// Goes round the game's loop by touches and keys, on an empty street.
 class ShellTest : public RunTest {
@@ -54,9 +55,7 @@ protected:
     }
 
     void WatchAd() {
-        driver.Until("AdCard");
-        driver.Wait(3.2F);
-        driver.Click("AdCard/Frame/btnClose");
+        SitThroughAd(driver);
         driver.UntilGone("AdCard");
         driver.Wait(0.2F);
     }

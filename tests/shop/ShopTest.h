@@ -3,8 +3,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/Text.h"
-#include "foundation/player/LocalPlayerProfile.h"
 #include "foundation/statistics/LocalStatisticsTracker.h"
+#include "run/PlayerRecord.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shop/ShopCatalogue.h"
 #include "support/RunTest.h"
@@ -12,7 +12,6 @@
 /// A player in the real game's menu, who uses the shop by touches.
 class ShopTest : public RunTest {
 protected:
-    static UserData& Player() { return LocalPlayerProfile::Instance()->gameData(); }
     static ShopData& Counted() { return LocalStatisticsTracker::Instance()->trackingData.shopData; }
     static bool IsShown(DialogIndex dialog) { return DialogManager::Instance()->IsVisible(dialog); }
 
