@@ -47,6 +47,7 @@ TEST_F(CatalogueTest, EveryListedUpgradeCanBeReachedAndNoneIsFree) {
         const bool isListed = group.items[i].prices.front().amount >= 0;
         EXPECT_EQ(isListed, form != BonusType::UFO && form != BonusType::Mecha);
         EXPECT_EQ(isListed, upgrade.currency.has_value());
+        EXPECT_EQ(isListed, DataConfigMrg::Instance()->marketUpgradeInfos()[i].Price >= 0) << "in the older market";
         if (isListed && !upgrade.HasBoughtItem()) waiting.push_back(upgrade);
     }
     while (!waiting.empty()) {

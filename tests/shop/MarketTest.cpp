@@ -4,6 +4,7 @@
 #include "foundation/config/DataConfigMrg.h"
 #include "shop/market/tabs/MarketObjectPanel.h"
 #include "shop/market/tabs/MarketUpgradeEntry.h"
+#include "shop/market/tabs/MarketUpgradePanel.h"
 #include "support/OlderMenuTest.h"
 
 using namespace engine;
@@ -29,7 +30,10 @@ protected:
     }
 
     void TapUpgrade(int slot) {
-        World::FindAll<MarketUpgradeEntry>().at(slot)->Owner().name = "Upgrade" + std::to_string(slot);
+        Driver::Texts();  // lays the list out
+        Object& card = World::FindAll<MarketUpgradeEntry>().at(slot)->Owner();
+        card.name = "Upgrade" + std::to_string(slot);
+        World::Find<ScrollView>()->ScrollTo(-card.Parent()->LocalPosition().y - 90);
         Tap("Upgrade" + std::to_string(slot));
     }
 };
@@ -107,6 +111,30 @@ TEST_F(MarketTest, UpgradesAreSoldInOrderAndNeverTheFirstOfAGroup) {
     }
     EXPECT_EQ(Player().gold(), 0);
     EXPECT_TRUE(Player().boughtSkillUpgrades()[2]);
+}
+
+TEST_F(MarketTest, TheFormsThatTheHordeLacksAreNotForSale) {
+    constexpr int GOLD = 10000;
+    Player().SetGold(GOLD);
+    OpenMarket("Upgrades");
+    MarketUpgradePanel& panel = *World::Find<MarketUpgradePanel>();
+    // A save may hold the step before, as the market once sold these steps for nothing.
+    for (const bool hasPrevious : {false, true}) {
+        for (const int slot : {30, 31, 38, 39}) {
+            SCOPED_TRACE(fmt::format("{}, {}", slot, hasPrevious));
+            Player().boughtSkillUpgrades()[slot - 1] = hasPrevious;
+            const std::vector<bool> bought = Player().boughtSkillUpgrades();
+            TapUpgrade(slot);
+            EXPECT_TRUE(Shows("Not for sale: the horde has no such form."));
+            EXPECT_FALSE(IsOn("Purchase"));
+
+            panel.OnFocusSkill(slot);
+            panel.OnBuySkill();
+            EXPECT_EQ(Player().boughtSkillUpgrades(), bought);
+            EXPECT_EQ(Player().gold(), GOLD);
+            panel.HideFocusSkillLayer();
+        }
+    }
 }
 
 TEST_F(MarketTest, GemsBuyGold) {

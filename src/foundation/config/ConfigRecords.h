@@ -54,7 +54,7 @@ struct MarketObjectInfo {
 /// One skill upgrade (config_market_upgrades); its index is the form's number times four plus the step.
 struct MarketUpgradeInfo {
     std::string Name;
-    int Price = 0;
+    int Price = 0;  ///< Gold; negative for an upgrade that is not for sale.
     int PotionRequire = 0;
     std::string Desc;
 };

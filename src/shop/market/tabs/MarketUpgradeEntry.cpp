@@ -20,6 +20,11 @@ bool IsFirstOfGroup(int slot) {
     return slot % MarketUpgradeGroup::SIZE == 0;
 }
 
+/// As in the game's shop, a negative price keeps an upgrade off sale.
+bool IsForSale(int slot) {
+    return Upgrade(slot).Price >= 0;
+}
+
 bool IsBought(int slot) {
     return Player().boughtSkillUpgrades().at(slot);
 }
@@ -44,7 +49,8 @@ void MarketUpgradeEntry::Describe(TypeInfo& type) {
 }
 
 bool MarketUpgradeEntry::IsOnOffer(int slot) {
-    return !IsFirstOfGroup(slot) && !IsBought(slot) && !IsLockedByPrevious(slot) && HasPotionsFor(slot);
+    return !IsFirstOfGroup(slot) && IsForSale(slot) && !IsBought(slot) && !IsLockedByPrevious(slot) &&
+           HasPotionsFor(slot);
 }
 
 void MarketUpgradeEntry::SetInfo(int slot) {

@@ -14,7 +14,7 @@ class Text;
 class MarketUpgradeEntry : public engine::Component {
 public:
     static void Describe(engine::TypeInfo& type);
-    /// Never for the first of a group, which only the game's shop sells.
+    /// Never for the first of a group, which only the game's shop sells, nor for one whose price is negative.
     static bool IsOnOffer(int slot);
 
     engine::Button& button() const { return *m_button; }
