@@ -59,6 +59,17 @@ TEST_F(MarketTest, APackCostsAllItsItemsAndIsRefusedOneCoinShort) {
     EXPECT_THAT(TextOf(HUMAN_PACK, "desc"), testing::EndsWith(" (5 left)"));
 }
 
+TEST_F(MarketTest, APackOfOneIsNamedAsAPack) {
+    SetResource("config_market_objects.csv",
+                "Id,ObjectType,Name,Price,Slot,Multipack,Desc\n0,Consume,Gum,10,0,1,g\n1,Consume,Tea,20,1,0,t\n");
+    DataConfigMrg::Instance()->Init();
+    OpenMarket("Objects");
+    EXPECT_EQ(TextOf(0, "name"), "Gum");
+    EXPECT_EQ(TextOf(1, "name"), "Tea");
+    EXPECT_EQ(TextOf(2, "name"), "Gum x1");
+    EXPECT_EQ(TextOf(2, "Small/price"), "10");
+}
+
 TEST_F(MarketTest, ASkipFinishesItsQuestAndIsOfferedForUnfinishedQuestsOnly) {
     Player().SetGold(2500);
     Player().consumeObjects()[0] = 7;

@@ -26,9 +26,10 @@ void MarketObjectEntry::Describe(TypeInfo& type) {
     type.Handler("OnBuyItem", &Self::OnBuyItem);
 }
 
-void MarketObjectEntry::Setup(const MarketObjectInfo& marketObjectInfo, int multipack) {
+void MarketObjectEntry::Setup(const MarketObjectInfo& marketObjectInfo, int multipack, bool isPack) {
     m_marketObjectInfo = marketObjectInfo;
     m_multipack = multipack;
+    m_isPack = isPack;
     m_iconImage->picture = Icon();
     FillInfo();
     ResetCollapse();
@@ -44,7 +45,7 @@ const Picture* MarketObjectEntry::Icon() const {
 
 void MarketObjectEntry::FillInfo() {
     const MarketObjectInfo& info = m_marketObjectInfo;
-    m_nameText->text = m_multipack > 1 ? fmt::format("{0} x{1}", info.Name, m_multipack) : info.Name;
+    m_nameText->text = m_isPack ? fmt::format("{0} x{1}", info.Name, m_multipack) : info.Name;
     const std::string price = std::to_string(info.Price * m_multipack);
     SetPrices(price, "BUY\n" + price);
 
@@ -73,17 +74,17 @@ void MarketObjectPanel::Setup() {
     const auto entries = UIHelper::ResizeChildren<MarketObjectEntry>(*m_contentHolder, static_cast<int>(count));
 
     auto next = entries.begin();
-    const auto add = [&](const MarketObjectInfo& info, int multipack, bool canBuy) {
+    const auto add = [&](const MarketObjectInfo& info, int multipack, bool isPack, bool canBuy) {
         MarketObjectEntry& entry = **next++;
-        entry.Setup(info, multipack);
+        entry.Setup(info, multipack, isPack);
         entry.buyButton().interactable = canBuy;
     };
-    for (const MarketObjectInfo& info : table) add(info, 1, true);
+    for (const MarketObjectInfo& info : table) add(info, 1, false, true);
     for (const MarketObjectInfo& info : table) {
-        if (hasPack(info)) add(info, info.Multipack, true);
+        if (hasPack(info)) add(info, info.Multipack, true, true);
     }
     for (int slot = 0; slot < IngameData::QUEST_SLOTS; ++slot) {
-        add(CreatSkipMissionInfo(slot), 1, QuestMgr::Unfinished(slot) != nullptr);
+        add(CreatSkipMissionInfo(slot), 1, false, QuestMgr::Unfinished(slot) != nullptr);
     }
 }
 

@@ -17,7 +17,8 @@ public:
     static void Describe(engine::TypeInfo& type);
 
     engine::Button& buyButton() const { return *m_buyButton; }
-    void Setup(const MarketObjectInfo& marketObjectInfo, int multipack);
+    /// A pack is named for its size, even a pack of one.
+    void Setup(const MarketObjectInfo& marketObjectInfo, int multipack, bool isPack = false);
     void FillInfo();
     void OnBuyItem();
 
@@ -31,6 +32,7 @@ private:
     const engine::Picture* m_skipIcon = nullptr;
     MarketObjectInfo m_marketObjectInfo;
     int m_multipack = 1;
+    bool m_isPack = false;
 };
 
 /// The tab of single items, then their packs, then a skip for each quest slot.
