@@ -64,6 +64,16 @@ TEST_F(BirdsTest, AKindWithoutBirdsIsNeitherSoldNorFusedInto) {
     EXPECT_THAT(Birds::FusionOffers(), IsEmpty());
 }
 
+TEST_F(BirdsTest, AnEggHatchesFromTheFirstRunOfItsKind) {
+    SetResource("config_birds.csv", "Id,Name,Kind\n0,Robin,Classic\n1,Wren,Classic\n2,Puffin,Super\n3,Tit,Classic\n");
+    DataConfigMrg::Instance()->Init();
+    constexpr int EGGS = 30;
+    Player().SetGem(EGGS * 30);
+    for (int egg = 0; egg < EGGS; ++egg) ASSERT_TRUE(Menu().OnBuyEgg());
+    EXPECT_EQ(Eggs()[0] + Eggs()[1], EGGS);
+    EXPECT_GT(Eggs()[0] * Eggs()[1], 0);
+}
+
 TEST_F(BirdsTest, FusionIsOfferedForPairsOfOneKindBelowLegendary) {
     for (const int bird : {0, 4, 10, 17, 19, 20, 21}) Eggs()[bird] = 3;
     Eggs()[11] = 2;

@@ -39,6 +39,19 @@ std::vector<int> OfKind(BirdKind kind) {
     return birds;
 }
 
+/// The birds of that kind that stand together from the first of them on.
+std::vector<int> FirstRunOf(BirdKind kind) {
+    std::vector<int> birds;
+    for (int bird = 0; bird < Count(); ++bird) {
+        if (Birds::Info(bird).Kind == kind) {
+            birds.push_back(bird);
+        } else if (!birds.empty()) {
+            break;
+        }
+    }
+    return birds;
+}
+
 bool HasEggsToFuse(int birdId) {
     return Birds::EggsOf(birdId) >= EGGS_TO_FUSE;
 }
@@ -77,7 +90,7 @@ BirdKind Birds::KindOfRoll(BirdKind best, int roll) {
 std::optional<int> Birds::DrawEgg() {
     const BirdInfo* bestBird = DataConfigMrg::Instance()->FindBird(Player().GetBestOwnedEgg());
     const BirdKind best = bestBird ? bestBird->Kind : BirdKind::Classic;
-    const std::vector<int> birds = OfKind(KindOfRoll(best, Random::Range(0, HighestRoll(best) + 1)));
+    const std::vector<int> birds = FirstRunOf(KindOfRoll(best, Random::Range(0, HighestRoll(best) + 1)));
     if (birds.empty()) return std::nullopt;
     return DrawAny(birds);
 }

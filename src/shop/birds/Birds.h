@@ -23,7 +23,7 @@ int EggsOf(int birdId);
 int HighestRoll(BirdKind best);
 /// The kind that a roll from 0 to that gives; never a better one than `best`, and never a legendary one.
 BirdKind KindOfRoll(BirdKind best, int roll);
-/// The bird in a bought egg. Nothing when the table has none of the kind that was drawn.
+/// The bird in a bought egg, one of the first run of the kind that was drawn. Nothing when the table has none of it.
 std::optional<int> DrawEgg();
 
 /// The birds that can be fused now; once `partner` is chosen, those that can be fused with it.
