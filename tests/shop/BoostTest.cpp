@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "shop/ShopTest.h"
 #include "shop/boost/BoostControl.h"
 
@@ -41,6 +42,25 @@ TEST_F(BoostTest, EachTierRevealsTheNextAndTheLastRunsOutAfterItsTime) {
     EXPECT_FALSE(IsOn("status_x4"));
     EXPECT_TRUE(IsOn("btn_boost_x2"));
     EXPECT_EQ(Player().CurrentBoost(), 0);
+}
+
+TEST_F(BoostTest, AButtonWithoutATierIsNeverRevealedAndGivesNothing) {
+    SetResource("Shop/BoostFrame.json", R"({"size": [150, 64], "/btn_boost_x${boost}": {
+        "repeat": [{"boost": 2, "shown": true}, {"boost": 3, "shown": false}, {"boost": 4, "shown": false},
+                   {"boost": 5, "shown": false}],
+        "base": "Kit/PriceButton", "with": {"text": "x${boost}", "icon": "video"}, "anchor": "fill", "size": 0,
+        "active": "${shown}"}})");
+    EnterMenu();
+    for (const int multiplier : {2, 3, 4}) BuyBoost(multiplier);
+    EXPECT_FALSE(IsOn("btn_boost_x5"));
+
+    World::Find("BoostFrame")->GetAllInChildren<Button>(Include::Inactive).back()->Owner().SetActive(true);
+    driver.Click("btn_boost_x5");
+    EXPECT_TRUE(BoostControl::clickedBoost());
+    WatchAd();
+    EXPECT_FALSE(BoostControl::clickedBoost());
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(Running()->boost, 4);
 }
 
 TEST_F(BoostTest, ASkippedAdGivesNothingAndFreesPlay) {

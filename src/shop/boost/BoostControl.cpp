@@ -58,9 +58,13 @@ void BoostControl::Init(const Action& callback) {
     boostBtn = Descendant(menu, "BoostFrame").GetAllInChildren<Button>(Include::Inactive);
     boostItems = Owner().GetAllInChildren<BoostItem>();
 
+    if (boostBtn.size() < boostItems.size()) throw Error("{} has a tier without its button", Owner().Path());
+
+    for (int button = 0; button < std::ssize(boostBtn); ++button) {
+        boostBtn[button]->onClick.RemoveAllListeners();
+        boostBtn[button]->onClick.Add(this, [this, button] { ClickBoostCoin(button + FIRST_BOOST); });
+    }
     for (int tier = 0; tier < std::ssize(boostItems); ++tier) {
-        boostBtn.at(tier)->onClick.RemoveAllListeners();
-        boostBtn[tier]->onClick.Add(this, [this, tier] { ClickBoostCoin(tier + FIRST_BOOST); });
         BoostItem& item = *boostItems[tier];
         item.timeCountDown = &boostItemObject.at(tier)->At<Text>("lblTime");
         item.boostUI = boostUI.at(tier);
@@ -75,7 +79,8 @@ void BoostControl::ClickBoostCoin(int boost) {
     UiSound::Play("sfxPurchase");
     Checkout::WatchAd([this, boost](bool rewarded) {
         clickedBoost() = false;
-        if (rewarded) BeginTier(boost - FIRST_BOOST);
+        // A button beyond the tiers has nothing to give.
+        if (rewarded && HasTier(boost - FIRST_BOOST)) BeginTier(boost - FIRST_BOOST);
     });
 }
 
@@ -167,8 +172,12 @@ void BoostControl::SetVisiblePanelStatus(bool isvisible) {
     panel_status->Owner().Require<CanvasGroup>().alpha = isvisible ? 1 : 0;
 }
 
+bool BoostControl::HasTier(int tier) const {
+    return tier >= 0 && tier < std::ssize(boostItems);
+}
+
 void BoostControl::ShowOnlyButton(int tier) {
-    for (int i = 0; i < std::ssize(boostBtn); ++i) boostBtn[i]->Owner().SetActive(i == tier);
+    for (int i = 0; i < std::ssize(boostBtn); ++i) boostBtn[i]->Owner().SetActive(i == tier && HasTier(tier));
 }
 
 void BoostControl::HideRunIndicators() {

@@ -24,7 +24,8 @@ public:
     /// Finds the buttons and indicators; once, after the views were built.
     void Init(const engine::Action& callback = {});
 
-    /// `boost` is the button's position plus 2.
+    /// `boost` is the button's position plus 2. Every button of the frame asks for its tier, but only a tier that
+    /// exists is given.
     void ClickBoostCoin(int boost);
     /// Starts the countdown of the running tier and ends those of the others.
     void StartBoost();
@@ -50,7 +51,8 @@ private:
     void BeginTier(int tier);
     void EndBoost();
     engine::Routine ShowBoostSoon();
-    /// A tier beyond the last shows none.
+    bool HasTier(int tier) const;
+    /// A tier beyond the last shows none, even where the frame has more buttons.
     void ShowOnlyButton(int tier);
     void HideRunIndicators();
 
