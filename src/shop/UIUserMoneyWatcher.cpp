@@ -33,9 +33,17 @@ void UIUserMoneyWatcher::CheckMoney() {
 
 void UIUserMoneyWatcher::DoingMoneyAnim() {
     isDoingMoneyAnim = true;
-    Tween::Scale(lblMoney->Owner(), PULSE_SCALE, HALF_PULSE_SECONDS).OnComplete([this] {
+    Object& label = lblMoney->Owner();
+    Tween::Scale(label, PULSE_SCALE, HALF_PULSE_SECONDS).OnComplete([this, &label, start = label.scale] {
         ShowBalance();
-        Tween::Scale(lblMoney->Owner(), 1, HALF_PULSE_SECONDS);
+        if (watchForCurrency == Currency::TOKEN) {
+            // The swell played backwards: the reverse of its ease, to where it began.
+            Tween::To(&label, label.scale, start, HALF_PULSE_SECONDS).SetEase(Ease::InQuad).OnComplete([&label] {
+                Tween::Scale(label, 1, HALF_PULSE_SECONDS);
+            });
+        } else {
+            Tween::Scale(label, 1, HALF_PULSE_SECONDS);
+        }
         isDoingMoneyAnim = false;
     });
 }

@@ -106,6 +106,22 @@ TEST_F(ShopDialogTest, ABalanceLabelTakesEachChangeAtTheHeightOfItsPulse) {
     EXPECT_EQ(label.scale.x, 1);
 }
 
+TEST_F(ShopDialogTest, TheGemLabelRetracesItsSwellWhereTheGoldLabelShrinks) {
+    EnterMenu();
+    const Object& gold = *World::Find("gold/label");
+    const Object& gems = *World::Find("gems/label");
+    Wait(1);
+    Player().SetGold(100);
+    Player().SetGem(100);
+    Wait(0.35F);
+    EXPECT_GT(gems.scale.x, gold.scale.x + 0.1F);
+    Wait(1);
+    for (const Object* label : {&gold, &gems}) {
+        EXPECT_EQ(label->Require<Text>().text, "100");
+        EXPECT_EQ(label->scale.x, 1);
+    }
+}
+
 TEST_F(ShopDialogTest, TheAvatarWearsItsHatOnlyInTheSlotOfItsWalk) {
     Object& object = Template::Get("Shop/ZombieHatAvatar").Instantiate();
     auto& avatar = object.Require<UIZombieHatAvatar>();
