@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 
 class DesktopRemoteConfig final : public RemoteConfig {
-    void SetDefaults(Values defaults) override { m_active.merge(defaults); }
+    void SetDefaults(Values defaults) override { m_defaults = std::move(defaults); }
 
     void Fetch(TimeSpan /*cacheExpiration*/, TaskCallback done) override {
         MainThread().Post([this, done] {
@@ -33,8 +33,10 @@ class DesktopRemoteConfig final : public RemoteConfig {
     FetchInfo LastFetch() const override { return m_lastFetch; }
 
     std::optional<std::string> Value(const std::string& key) const override {
-        const auto found = m_active.find(key);
-        return found == m_active.end() ? std::nullopt : std::optional(found->second);
+        for (const Values* values : {&m_active, &m_defaults}) {
+            if (const auto found = values->find(key); found != values->end()) return found->second;
+        }
+        return std::nullopt;
     }
 
     bool ReadFile() {
@@ -50,7 +52,9 @@ class DesktopRemoteConfig final : public RemoteConfig {
     }
 
     Values m_fetched;
+    /// An activation replaces these, but not the defaults, which answer for every key that they lack.
     Values m_active;
+    Values m_defaults;
     FetchInfo m_lastFetch;
 };
 

@@ -29,13 +29,13 @@ public:
     static std::unique_ptr<RemoteConfig> MakeDesktop();
     virtual ~RemoteConfig() = default;
 
-    /// What is in force until a fetch has been activated.
+    /// What answers for a key that no activated fetch holds. Replaces the defaults given before.
     virtual void SetDefaults(Values defaults) = 0;
     /// These two may answer on another thread.
     virtual void Fetch(engine::TimeSpan cacheExpiration, TaskCallback done) = 0;
     virtual void Activate(engine::Action done) = 0;
     virtual FetchInfo LastFetch() const = 0;
-    /// The value in force, if there is one.
+    /// The activated value, else the default; none when neither holds the key.
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
 };
 

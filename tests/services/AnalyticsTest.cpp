@@ -87,8 +87,30 @@ TEST_F(AnalyticsTest, FetchedValuesStayInForceUntilTheNextSuccessfulFetch) {
     EXPECT_EQ(Config("free_inter_time") + Config("force_update") + Config("free_inter_type"), "45true2");
     Begin("not JSON");
     EXPECT_EQ(Config("free_inter_time"), "45");
+    // The two values in force are handed over as defaults, so a fetch that lacks them keeps them.
     Begin("{}");
-    EXPECT_EQ(Config("free_inter_time") + Config("force_update"), "60false");
+    EXPECT_EQ(Config("free_inter_time") + Config("force_update"), "60true");
+}
+
+TEST_F(AnalyticsTest, AnOutdatedVersionIsLoggedAfterEveryLaterFetch) {
+    const std::string outdated =
+        R"({"force_update": "true", "latest_version": ")" + platform::Device::Version() + R"(.1"})";
+    Log::SetEnabled(true);
+    for (const std::string& config :
+         {outdated, std::string("{}"), std::string(R"({"free_inter_time": 45})"), std::string("not JSON")}) {
+        SCOPED_TRACE(config);
+        internal::CaptureStderr();
+        Begin(config);
+        const std::string log = internal::GetCapturedStderr();
+        EXPECT_EQ(Config("force_update"), "true");
+        size_t failures = 0;
+        for (size_t at = log.find("TAVRO - ValidateForceUpdate FAILED"); at != std::string::npos;
+             at = log.find("TAVRO - ValidateForceUpdate FAILED", at + 1)) {
+            ++failures;
+        }
+        EXPECT_EQ(failures, 1);
+    }
+    Log::SetEnabled(false);
 }
 
 TEST_F(AnalyticsTest, AFailingRemoteRuleDoesNotStopTheOthers) {
