@@ -127,7 +127,7 @@ TEST_F(LeaderboardTest, SpeaksTheProtocolByteForByte) {
 
 TEST_F(LeaderboardTest, ABrokenServerEndsInTheToastWithNoCoverLeft) {
     const std::tuple<std::string, int, std::string> faults[] = {
-        {"update", 500, "1~^0~^0~^"},
+        {"update", 500, "<html>Internal Server Error</html>"},
         {"update", 200, "<html>"},
         {"getrange", 200, ""},
         {"getrange", 200, "0~^0~^3~^1!&Ann!&5"},
@@ -164,13 +164,25 @@ TEST_F(LeaderboardTest, HostileRecordsMakeCleanRows) {
     EXPECT_EQ(Row(1), "2|a b\uFFFD|lots|");
 }
 
-TEST_F(LeaderboardTest, AnErrorStatusFailsARename) {
-    server.SetHandler(Serving("updatename", 500));
+TEST_F(LeaderboardTest, AnErrorStatusIsReadLikeAReply) {
+    book.Answer(Target("update", "&user_score=5&user_name=Bob&user_params=", "7").substr(PATH.size()));
+    server.SetHandler(Serving("update", 500, "2~^5~^0~^"));
     EnterOnline({"facebookTestId=99", "facebookTestName=Ann Lee"});
+    player().maxScore = 5;
     Open();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(OwnRow(), "2|Ann|5|");
+    EXPECT_EQ(Row(0), "1|Bob|5|");
+    server.TakeRequests();
+
+    // A rename that the server answers with an error status has still been answered, so the login goes on.
+    server.SetHandler(Serving("updatename", 500));
     driver.Click("btnLogIn");
     driver.Wait(1);
-    EXPECT_EQ(server.TakeRequests().back(), Target("updatename", "&user_name=Ann Lee"));
+    EXPECT_THAT(
+        server.TakeRequests(),
+        ElementsAre(Target("updatename", "&user_name=Ann Lee"), Target("updateparams", R"(&user_params={"fbID":99})"),
+                    Target("updatescore", "&user_score=5"), Target("getrange", "&from=0&to=100", "-1")));
     EXPECT_FALSE(DialogManager::Instance()->IsVisible(DialogIndex::LoadingPopup));
 }
 

@@ -184,11 +184,12 @@ void QuennelLeaderBoardServices::SendLogged(const std::string& query, float time
 }
 
 void QuennelLeaderBoardServices::Send(const std::string& query, float timeout, ReplyCallback done) {
+    // The server's error statuses come with a reply as well, so only a missing answer is a failure here.
     Sdk<LeaderboardServer>().Get(Base64URL(query), timeout, [done = std::move(done)](const HttpResponse& response) {
-        if (response.Succeeded()) {
+        if (response.error.empty()) {
             done(true, response.body);
         } else {
-            done(false, "Error: " + (response.error.empty() ? std::to_string(response.status) : response.error));
+            done(false, "Error: " + response.error);
         }
     });
 }

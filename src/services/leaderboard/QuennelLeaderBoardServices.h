@@ -4,7 +4,8 @@
 #include "services/leaderboard/ILeaderBoardServices.h"
 
 /// The client of the game's own leaderboard server, and of the Facebook login that gives a player a name and a face.
-/// Every request is answered in a later frame; a network error, an error status and a malformed reply are failures.
+/// Every request is answered in a later frame. A network error and a malformed reply are failures; the body that comes
+/// with an error status is read like any other reply.
 class QuennelLeaderBoardServices : public Singleton_Template<QuennelLeaderBoardServices>, public ILeaderBoardServices {
 public:
     void Init() override;
