@@ -18,9 +18,9 @@ struct LeaderBoardSlot {
     std::string playerName;
     std::string playerScore;
     std::string playerProfile;
-    const engine::Picture* defaultAvatar = nullptr;
     /// The record's own picture. A row goes by the profile instead.
     platform::SharedPicture playerAvatar{};
+    const engine::Picture* defaultAvatar = nullptr;
 };
 
 /// One row of the leaderboard's list. It is reused for other players as the list scrolls.

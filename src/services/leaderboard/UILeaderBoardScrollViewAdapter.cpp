@@ -114,7 +114,7 @@ void UILeaderBoardScrollViewAdapter::OnReceivedGooglePlayServiceLeaderBoard(std:
 LeaderBoardSlot UILeaderBoardScrollViewAdapter::CreateNewModel(int index) const {
     const LeaderBoardUserData& record = currentLeaderBoard.at(index);
     return {record.m_playerRank,    record.m_playerName, record.m_playerScore,
-            record.m_playerProfile, defaultTexture,      record.m_avatar};
+            record.m_playerProfile, record.m_avatar,     defaultTexture};
 }
 
 void UILeaderBoardScrollViewAdapter::HandleLogInFaceBook() {
