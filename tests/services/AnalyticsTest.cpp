@@ -4,6 +4,7 @@
 #include "engine/storage/SaveFiles.h"
 #include "platform/Device.h"
 #include "services/RemoteConfigManager.h"
+#include "services/analytics/AttributionTrackers.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/GameTest.h"
@@ -138,6 +139,19 @@ TEST_F(AnalyticsTest, WithTheLogOnNeitherKeyNorTokenIsWritten) {
     Log::SetEnabled(false);
     EXPECT_THAT(log, HasSubstr("Received Registration Token: \n"));
     for (const char* secret : {"secret-", "e47b9a05", "qZ7mWb2Rk"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(AnalyticsTest, AttributionDataIsLoggedWhateverItHolds) {
+    AppsFlyerTracking& appsFlyer = *AppsFlyerTracking::Instance();
+    Log::SetEnabled(true);
+    internal::CaptureStderr();
+    appsFlyer.onConversionDataSuccess(R"({"af_status":"Organic"})");
+    appsFlyer.onAppOpenAttribution(std::string(100'000, '[') + "not JSON");
+    appsFlyer.onConversionDataFail("offline");
+    const std::string log = internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+    EXPECT_THAT(log, AllOf(HasSubstr(R"(onConversionDataSuccess {"af_status":"Organic"})"),
+                           HasSubstr("onAppOpenAttribution [[["), HasSubstr("onConversionDataFail offline")));
 }
 
 TEST_F(AnalyticsTest, AnUnavailableFirebaseGetsNothing) {

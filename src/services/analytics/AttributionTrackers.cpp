@@ -1,9 +1,23 @@
 #include "services/analytics/AttributionTrackers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "services/JsonText.h"
 
 using namespace platform;
+
+namespace {
+
+/// The SDK hands its data over as the JSON text of a dictionary, which may be malformed.
+void LogData(const std::string& callback, const std::string& data) {
+    AppsFlyer::Log(callback, data);
+    // Read into its fields, which nothing uses yet.
+    [[maybe_unused]] const engine::Json fields = ParseForeignJson(data);
+}
+
+}  // namespace
 
 void AppsFlyerTracking::InitSDK() {
     AppsFlyer::Initialize(engine::Settings::Text("AF_KEY"), *this);
@@ -26,7 +40,7 @@ void AppsFlyerTracking::sendTracking(const std::string& trackingName, const Even
 }
 
 void AppsFlyerTracking::onConversionDataSuccess(const std::string& conversionData) {
-    AppsFlyer::Log("onConversionDataSuccess", conversionData);
+    LogData("onConversionDataSuccess", conversionData);
 }
 
 void AppsFlyerTracking::onConversionDataFail(const std::string& error) {
@@ -34,7 +48,7 @@ void AppsFlyerTracking::onConversionDataFail(const std::string& error) {
 }
 
 void AppsFlyerTracking::onAppOpenAttribution(const std::string& attributionData) {
-    AppsFlyer::Log("onAppOpenAttribution", attributionData);
+    LogData("onAppOpenAttribution", attributionData);
 }
 
 void AppsFlyerTracking::onAppOpenAttributionFailure(const std::string& error) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -34,6 +35,15 @@ public:
     std::string m_currentAdPlacement;
     std::string m_currentAdItem;
     std::string m_currentAdLevel;
+
+    const std::string& CurrentAdSdk() const { return m_currentAdSdk; }
+    void SetCurrentAdSdk(std::string value) { m_currentAdSdk = std::move(value); }
+    const std::string& CurrentAdPlacement() const { return m_currentAdPlacement; }
+    void SetCurrentAdPlacement(std::string value) { m_currentAdPlacement = std::move(value); }
+    const std::string& CurrentAdItem() const { return m_currentAdItem; }
+    void SetCurrentAdItem(std::string value) { m_currentAdItem = std::move(value); }
+    const std::string& CurrentAdLevel() const { return m_currentAdLevel; }
+    void SetCurrentAdLevel(std::string value) { m_currentAdLevel = std::move(value); }
 
     /// Starts the services. Once, at start-up.
     void InitTracking();
