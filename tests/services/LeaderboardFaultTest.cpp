@@ -60,6 +60,8 @@ struct FaultyServer : platform::LeaderboardServer {
     /// Requests whose query begins so get a damaged reply, or none until `lateAnswer` is called.
     std::string damages = "none";
     std::string holds = "none";
+    /// And these end in a network error.
+    std::string refuses = "none";
     std::mt19937 random;
     Action lateAnswer;
     std::vector<std::string> queries;
@@ -70,6 +72,7 @@ struct FaultyServer : platform::LeaderboardServer {
         std::string reply = book.Answer(encodedQuery).value();
         if (query.starts_with(damages)) reply = Damaged(reply, random);
         Action answer = [done, reply] { done({"", 200, reply}); };
+        if (query.starts_with(refuses)) answer = [done] { done({"Connection refused", 0, ""}); };
         if (query.starts_with(holds)) {
             EXPECT_EQ(timeout, 0);
             lateAnswer = std::move(answer);
@@ -165,6 +168,20 @@ TEST_F(LeaderboardFaultTest, ASilentServerDoesNotKeepTheLoginsCoverUpAndItsLateA
     ASSERT_EQ(server->queries.size(), 1U);
     EXPECT_TRUE(server->queries.front().starts_with("request=updateparams"));
     EXPECT_FALSE(Shows(DialogIndex::PopUp));
+}
+
+TEST_F(LeaderboardFaultTest, AFailedProfileUpdateStillReloadsTheBoard) {
+    Open();
+    server->refuses = "request=updateparams";
+    server->queries.clear();
+    driver.Click("btnLogIn");
+    driver.Wait(1);
+    ASSERT_EQ(server->queries.size(), 4U);
+    EXPECT_TRUE(server->queries[1].starts_with("request=updateparams"));
+    EXPECT_TRUE(server->queries[2].starts_with("request=updatescore"));
+    EXPECT_TRUE(server->queries[3].starts_with("request=getrange"));
+    EXPECT_TRUE(Driver::ShowsText("Ann Lee"));
+    EXPECT_FALSE(Shows(DialogIndex::LoadingPopup));
 }
 
 TEST_F(LeaderboardFaultTest, ALoginThatIsAnsweredInTimeGetsNoToast) {
