@@ -145,7 +145,9 @@ void QuennelLeaderBoardServices::OnHandleSubmitScoreDone(bool isSuccess, const s
         return;
     }
     isLocalAuthenticated = reply->rank > 0;
-    WithOwnPicture({.m_playerRank = reply->rank, .m_playerScore = std::string(reply->score)}, answer);
+    // The answer to a submit carries only the rank and the score.
+    WithOwnPicture({/*playerID=*/"", reply->rank, std::string(reply->score), /*playerName=*/"", /*playerProfile=*/""},
+                   answer);
 }
 
 void QuennelLeaderBoardServices::WithOwnPicture(LeaderBoardUserData record, RecordCallback done) {
