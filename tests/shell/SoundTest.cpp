@@ -130,6 +130,49 @@ TEST_F(SoundTest, ASequenceWaitsForEachClipOnGameTime) {
     EXPECT_THAT(heard, ElementsAre("countdown", "coin"));
 }
 
+TEST_F(SoundTest, AMissingTableOrABadRowSilencesOnlyWhatItCannotSay) {
+    constexpr auto table = R"({"dataArray": [
+        {"sound_event": "GainCoin", "sound_type": "SOUND", "sound_list": ["coin"], "sound_play_type": "PARALLEL",
+         "volume": 1},
+        {"sound_event": "GainBonus", "sound_type": "SOUND", "sound_list": ["bonus"], "sound_play_type": "PARALLEL"},
+        {"sound_event": "NoSuchEvent", "sound_type": "SOUND", "sound_list": ["jump"], "sound_play_type": "PARALLEL",
+         "volume": 1},
+        {"sound_event": "bgMusic", "sound_type": "MUSIC", "sound_list": ["music_menu"], "sound_play_type": "PARALLEL",
+         "volume": 1}]})";
+    struct Case {
+        std::optional<std::string> table;
+        std::vector<std::string> problems;
+        bool hasMusic;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, {"SoundConfig.json is missing"}, false, {}},
+        {"[1, 2]", {"SoundConfig.json"}, false, {}},
+        {table, {"dataArray[1] is left out: ", "dataArray[2] is left out: \"NoSuchEvent\""}, true, {"coin"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.table.value_or("none"));
+        each.table ? SetResource("Config/SoundConfig.json", *each.table) : RemoveResource("Config/SoundConfig.json");
+        testing::internal::CaptureStderr();
+        EnterMenu();
+        std::istringstream log(testing::internal::GetCapturedStderr());
+        std::vector<std::string> problems;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("SoundConfig") != std::string::npos) problems.push_back(line);
+        }
+        ASSERT_EQ(problems.size(), each.problems.size());
+        for (size_t i = 0; i < problems.size(); ++i) EXPECT_THAT(problems[i], testing::HasSubstr(each.problems[i]));
+
+        EXPECT_EQ(Sounds().IsLoopMusicPlay(bgMusic), each.hasMusic);
+        Listen();
+        for (const auto event : {GainCoin, GainBonus, ZombieJumpNormal}) Sounds().PlayMusic(event);
+        Sounds().StopMusic(GainBonus);
+        EXPECT_EQ(heard, each.heard);
+        BeginRun();
+        EXPECT_TRUE(run().IsPlaying());
+    }
+}
+
 TEST_F(SoundTest, TheSlideSwitchChangesOnceWhenItsKnobArrives) {
     Object& toggle = Make(R"({"size": [120, 48], "Image": {}, "Button": {}, "UIToogleController": {"controlOffsetX": 4},
                               "/control": {"size": 40}, "/lblOn": {}, "/lblOFF": {}})");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/util/EnumName.h"
 
@@ -20,6 +21,12 @@ Enum ReadEnum(const Json& row, const char* key) {
     throw Error("\"{}\" is no {}", name, key);
 }
 
+SoundConfigData ReadRow(const Json& row) {
+    return {ReadEnum<GameDefine::SOUND_EVENT>(row, "sound_event"), row.value("sound_list", std::vector<std::string>()),
+            ReadEnum<GameDefine::SOUND_TYPE>(row, "sound_type"),
+            ReadEnum<GameDefine::SOUND_PLAY_TYPE>(row, "sound_play_type"), row.at("volume").get<float>()};
+}
+
 bool IsMusic(GameDefine::SOUND_EVENT event) {
     using enum GameDefine::SOUND_EVENT;
     return event >= wavelornSound && event <= fortuneMusic && event != sfxInitZombie;
@@ -29,20 +36,34 @@ bool IsMusic(GameDefine::SOUND_EVENT event) {
 
 SoundConfig SoundConfig::Load(std::string_view path) {
     const std::string file = fmt::format("{}.json", path);
-    const Json json = Resources::ReadJson(file);
+    const auto unread = [](std::string_view why) {
+        Log::Problem(fmt::format("{}; no event makes a sound", why));
+        return SoundConfig{};
+    };
+    Json json;
     try {
-        SoundConfig config{json.value("SheetName", ""), json.value("WorksheetName", ""), {}};
-        for (const Json& row : json.value("dataArray", Json::array())) {
-            config.dataArray.push_back({ReadEnum<GameDefine::SOUND_EVENT>(row, "sound_event"),
-                                        row.value("sound_list", std::vector<std::string>()),
-                                        ReadEnum<GameDefine::SOUND_TYPE>(row, "sound_type"),
-                                        ReadEnum<GameDefine::SOUND_PLAY_TYPE>(row, "sound_play_type"),
-                                        row.at("volume").get<float>()});
-        }
-        return config;
+        json = Resources::ReadJson(file);
     } catch (const std::exception& error) {
-        throw Error("{}: {}", file, error.what());
+        return unread(error.what());
     }
+    SoundConfig config;
+    Json rows;
+    try {
+        config.SheetName = json.value("SheetName", "");
+        config.WorksheetName = json.value("WorksheetName", "");
+        rows = json.value("dataArray", Json::array());
+        if (!rows.is_array()) throw Error("dataArray is no list");
+    } catch (const std::exception& error) {
+        return unread(fmt::format("{}: {}", file, error.what()));
+    }
+    for (size_t index = 0; index < rows.size(); ++index) {
+        try {
+            config.dataArray.push_back(ReadRow(rows[index]));
+        } catch (const std::exception& error) {
+            Log::Problem(fmt::format("{}: dataArray[{}] is left out: {}", file, index, error.what()));
+        }
+    }
+    return config;
 }
 
 const SoundConfigData* SoundConfig::GetSoundConfig(GameDefine::SOUND_EVENT eventId) const {

@@ -23,7 +23,8 @@ struct SoundConfig {
     std::string WorksheetName;
     std::vector<SoundConfigData> dataArray;
 
-    /// By its resource path without ".json". Throws, naming the file, when it is missing or malformed.
+    /// By its resource path without ".json". A file that cannot be read gives an empty table, and a row that cannot be
+    /// read is left out; either says so on the log, naming the file.
     static SoundConfig Load(std::string_view path);
     /// The event's first row, or null.
     const SoundConfigData* GetSoundConfig(GameDefine::SOUND_EVENT eventId) const;
