@@ -97,6 +97,29 @@ TEST_F(ScreensTest, OnlyTheLatestSwitchIsCarriedOutAndOneToTheCurrentViewIsNone)
     EXPECT_THAT(BackList(), ElementsAre("EmptyView", "MainMenu"));
 }
 
+// Only a switch to the menu runs its hooks; hiding the view above it for the back key just shows the menu again.
+TEST_F(ScreensTest, TheMenuThatComesBackFromUnderAHiddenViewRunsNoHooks) {
+    EnterMenu();
+    int shows = 0;
+    MainMenuView::Instance()->OnShow.Add([&] { ++shows; });
+    ViewManager& views = *ViewManager::Instance();
+    views.SwitchView(ViewIndex::Buff);
+    driver.Wait(1);
+    ASSERT_THAT(BackList(), ElementsAre("EmptyView", "MainMenu", "Buff"));
+
+    int hidden = 0;
+    views.HideViewPushBackKey(ViewIndex::Buff, [&] { ++hidden; });
+    driver.Wait(1);
+    EXPECT_TRUE(IsShown(ViewIndex::MainMenu) && !IsShown(ViewIndex::Buff));
+    EXPECT_EQ(views.CurrentView(), views.FindView(ViewIndex::MainMenu));
+    EXPECT_THAT(BackList(), ElementsAre("EmptyView", "MainMenu"));
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(shows, 0);
+    views.SwitchView(ViewIndex::Buff, true);
+    views.SwitchView(ViewIndex::MainMenu, true);
+    EXPECT_EQ(shows, 1);
+}
+
 TEST_F(ScreensTest, TheBreakLastsFourSecondsWhateverIsPressed) {
     EnterMenu();
     bool isOver = false;

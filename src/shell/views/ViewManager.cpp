@@ -56,7 +56,13 @@ void ViewManager::SwitchView(ViewIndex viewIndex, bool showInstantly, Action cal
 
 void ViewManager::ShowNewView(ViewIndex viewIndex, bool showInstantly, Action callback) {
     BackBtnManager::Instance()->canBackBtn = false;
-    Present(viewIndex, showInstantly);
+    currentView = FindView(viewIndex);
+    currentView->Show(showInstantly);
+    if (viewIndex == ViewIndex::MainMenu) {
+        const auto& menu = Find<MainMenuView>(viewIndex);
+        menu.fortuneStart->ResetSpinTimes();
+        menu.OnShow.Invoke();
+    }
     Await(currentView->onShown, [view = currentView, callback = std::move(callback)] {
         BackBtnManager::Instance()->AddLstBack(view);
         BackBtnManager::Instance()->canBackBtn = true;
@@ -64,21 +70,12 @@ void ViewManager::ShowNewView(ViewIndex viewIndex, bool showInstantly, Action ca
     });
 }
 
-void ViewManager::Present(ViewIndex viewIndex, bool showInstantly) {
-    currentView = FindView(viewIndex);
-    currentView->Show(showInstantly);
-    if (viewIndex != ViewIndex::MainMenu) return;
-    const auto& menu = Find<MainMenuView>(viewIndex);
-    menu.fortuneStart->ResetSpinTimes();
-    menu.OnShow.Invoke();
-}
-
 void ViewManager::HideViewPushBackKey(ViewIndex viewIndex, Action callback) {
     UIElement* view = FindView(viewIndex);
     if (view == currentView) {
         currentView = BackBtnManager::Instance()->GetLastView(view);
         if (currentView) {
-            Present(IndexOf(currentView->Name()), false);
+            currentView->Show();
             currentView->onShown.RemoveAllListeners();
         }
     }

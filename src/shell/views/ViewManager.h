@@ -27,7 +27,8 @@ public:
     void SwitchView(ViewIndex viewIndex, bool showInstantly = false, engine::Action callback = {});
     /// The second half of a switch: it hides nothing.
     void ShowNewView(ViewIndex viewIndex, bool showInstantly = false, engine::Action callback = {});
-    /// Hides a view for the back key, and brings back the one below it in the back list.
+    /// Hides a view for the back key, and brings back the one below it in the back list. That one is only shown: the
+    /// main menu's hooks, which a switch runs, do not run.
     void HideViewPushBackKey(ViewIndex viewIndex, engine::Action callback = {});
     void ToggleAdsBanner();
 
@@ -50,8 +51,6 @@ public:
 
 private:
     void OnCreate() override { RecordInstance(); }
-    /// Makes it the current view, and begins to show it.
-    void Present(ViewIndex viewIndex, bool showInstantly);
 
     engine::UIElement* currentView = nullptr;
     std::map<ViewIndex, engine::UIElement*> dic;
