@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/config/LevelConfig.h"
 #include "shell/camera/CameraShake.h"
 #include "shell/debug/DebugLayer.h"
@@ -86,6 +87,25 @@ TEST_F(DormantWidgetsTest, EachItemOfARewardArrivesOnceAndThoseBeyondThePoolAreL
     EXPECT_EQ(arrived, 5);
     EXPECT_EQ(target.scale, Vec2{1});
     EXPECT_EQ(World::Find("ImageSpriteObject"), nullptr);
+}
+
+TEST_F(DormantWidgetsTest, AMoveOnACanvasFadesWhatItemItGetsAndCallsBackWhenItHasFaded) {
+    const std::shared_ptr<const IAnimMovingTween> moves[] = {std::make_shared<MoveLinearAndFade>(0, 0.5F),
+                                                             std::make_shared<MoveSplineAndFade>(0, 0.5F)};
+    for (const char* item : {"{}", R"({"Image": {}})", R"({"Text": {"text": "+5"}})", R"({"/label": {"Text": {}}})"}) {
+        for (const auto& move : moves) {
+            SCOPED_TRACE(item);
+            Object& moving = Make(item);
+            Object& target = Make(R"({"pos": [100, 0]})");
+            int arrived = 0;
+            move->DoUIMoveAnim(moving, target, 0.3F, [&] { ++arrived; });
+            Wait(0.25F);
+            EXPECT_EQ(arrived, 0);
+            Wait(1);
+            EXPECT_EQ(arrived, 1);
+            for (const Graphic* graphic : moving.GetAllInChildren<Graphic>()) EXPECT_EQ(graphic->color.a, 0);
+        }
+    }
 }
 
 TEST_F(DormantWidgetsTest, TheDebugSceneChoosesItsOneObjectFromAList) {

@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/routines/Tween.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
 #include "foundation/util/UtilityHandler.h"
 
 using namespace engine;
@@ -18,6 +17,12 @@ void FadeOut(Graphic* graphic, float time, Action faded = {}) {
     if (graphic) Tween::To(graphic, graphic->color.a, 0, time).SetEase(Ease::InOutBounce).OnComplete(std::move(faded));
 }
 
+/// A canvas item fades as a whole, whatever it is drawn with, and calls back also when it has nothing to fade.
+void FadeOutOnCanvas(Object& item, float time, Action faded) {
+    for (Graphic* graphic : item.GetAllInChildren<Graphic>()) FadeOut(graphic, time);
+    Tween::Delay(&item, time, std::move(faded));
+}
+
 }  // namespace
 
 void MoveAndFade::MoveAlongCurve(Object& item, const Object& target, float time) const {
@@ -26,7 +31,7 @@ void MoveAndFade::MoveAlongCurve(Object& item, const Object& target, float time)
 
 void MoveLinearAndFade::DoUIMoveAnim(Object& movingUIObject, Object& targetUIObject, float moveTime,
                                      Action callBack) const {
-    FadeOut(movingUIObject.Get<Image>(), m_fadeOffsetTime + moveTime, std::move(callBack));
+    FadeOutOnCanvas(movingUIObject, m_fadeOffsetTime + moveTime, std::move(callBack));
     MoveAlongCurve(movingUIObject, targetUIObject, moveTime);
 }
 
@@ -37,7 +42,7 @@ void MoveLinearAndFade::DoMoveAnim(Object& gameObject, Object& targetObject, flo
 
 void MoveSplineAndFade::DoUIMoveAnim(Object& movingUIObject, Object& targetUIObject, float moveTime,
                                      Action callBack) const {
-    FadeOut(movingUIObject.Get<Image>(), moveTime + SPLINE_UI_FADE_OFFSET, std::move(callBack));
+    FadeOutOnCanvas(movingUIObject, moveTime + SPLINE_UI_FADE_OFFSET, std::move(callBack));
     MoveAlongCurve(movingUIObject, targetUIObject, moveTime);
 }
 
