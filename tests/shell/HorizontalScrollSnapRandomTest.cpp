@@ -35,6 +35,17 @@ TEST_F(HorizontalScrollSnapRandomTest, AGlideEndsOnItsPageAndTellsOnce) {
     EXPECT_EQ(MiddleOf(0), 0);
 }
 
+// The strip cannot be scrolled past its last page, so a glide aimed beyond it would never arrive.
+TEST_F(HorizontalScrollSnapRandomTest, AGlideBeyondTheLastPageEndsOnIt) {
+    int arrivals = 0;
+    HorizontalScrollSnapRandom::OnRunFinishHandle().Add([&] { ++arrivals; });
+    strip.MovingToIndex(10, 2);
+    Wait(5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(strip.IsGliding());
+    EXPECT_EQ(strip.CurrentPage(), 5);
+}
+
 TEST_F(HorizontalScrollSnapRandomTest, ADragComesToRestOnAPage) {
     driver.Drag({300, 480}, {200, 480});
     Wait(4);

@@ -39,7 +39,8 @@ protected:
     void Update() override;
     void OnScrolled() override;
 
-    /// Each frame it covers the frame's time, times `rate`, of the way that is left.
+    /// Each frame it covers the frame's time, times `rate`, of the way that is left. A page past either end counts as
+    /// the end one: the content scrolls no further, and a glide aimed beyond it would never arrive.
     void GlideTo(int page, float rate);
     void StopGlide() { m_glide.reset(); }
     /// A glide has arrived.
