@@ -20,13 +20,19 @@ TEST_F(AudioTest, WithoutADeviceAClipLastsItsLengthAndThePauseIsAFlag) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, AHundredEqualOneShotsInAFrameSoundOnce) {
+// Two equal requests are both heard; a hundred add up to no more than two.
+TEST_F(AudioTest, EqualOneShotsInAFrameMixUpToALimit) {
     auto& source = Object::Create("Source").Add<AudioSource>();
-    int voices = 0;
-    Shared<Mixer>().onPlay.Add([&](const AudioClip&) { ++voices; });
-    for (int frame = 0; frame < 2; ++frame) {
-        for (int i = 0; i < 100; ++i) source.PlayOneShot(AudioClip::Get("buttonClick"));
-        Frames();
+    const AudioClip& click = AudioClip::Get("buttonClick");
+    for (const auto& [requests, heard] : {std::pair{1, 1}, {2, 2}, {100, AudioSource::MOST_EQUAL_SHOTS_A_FRAME}}) {
+        SCOPED_TRACE(requests);
+        int voices = 0;
+        const auto counting = Shared<Mixer>().onPlay.Add([&](const AudioClip&) { ++voices; });
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int i = 0; i < requests; ++i) source.PlayOneShot(click);
+            Frames();
+        }
+        Shared<Mixer>().onPlay.Remove(counting);
+        EXPECT_EQ(voices, 2 * heard);
     }
-    EXPECT_EQ(voices, 2);
 }

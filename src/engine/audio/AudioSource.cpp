@@ -19,7 +19,9 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
     const auto hasJustBegun = [&](const Playing& each) { return each.voice->clip == &shot && each.voice->played == 0; };
-    if (std::ranges::none_of(m_playing, hasJustBegun)) Begin(shot, volumeScale, /*isOneShot=*/true);
+    if (std::ranges::count_if(m_playing, hasJustBegun) < MOST_EQUAL_SHOTS_A_FRAME) {
+        Begin(shot, volumeScale, /*isOneShot=*/true);
+    }
 }
 
 void AudioSource::Begin(const AudioClip& sound, float volumeScale, bool isOneShot) {

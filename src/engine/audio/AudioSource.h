@@ -21,8 +21,11 @@ public:
 
     /// From the start.
     void Play();
-    /// One clip is not begun twice in a frame: the copies would add up, and clip.
+    /// Mixed over what it plays already. Equal copies that begin together add up, so a clip begins at most
+    /// `MOST_EQUAL_SHOTS_A_FRAME` times in a frame: a flood of one event, a horde landing at once, stays within what
+    /// the levels of the frequent effects leave room for.
     void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+    static constexpr int MOST_EQUAL_SHOTS_A_FRAME = 2;
     /// These three act on the one-shots too.
     void Stop();
     void Pause() { SetPaused(true); }
