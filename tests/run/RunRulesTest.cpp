@@ -45,7 +45,7 @@ TEST_F(RunRules, AnUnlistedKeyPlaysTheZonesLargest) {
     EXPECT_EQ(choose(listed, 2), "2b");
     EXPECT_EQ(choose(listed, 3), "10c");
     EXPECT_EQ(choose(listed, 4), "4a");
-    EXPECT_EQ(choose({}, 7), "-2147483648a") << "no file has that name, so a level is generated";
+    EXPECT_EQ(choose({}, 7), "7a") << "a zone that lists nothing plays the computed key";
     EXPECT_EQ(LevelLoader::ChooseVersion(nullptr, 7).key, 7);
 }
 

@@ -76,7 +76,8 @@ LevelConfig LevelLoader::ReadOrGenerate(int maxJump) const {
 LevelLoader::Choice LevelLoader::ChooseVersion(const UIZoneData* zone, int key) {
     if (!zone) return {key};
     const UIZoneData::Tunnel_Config& listed = zone->tunnelConfig;
-    if (!listed.contains(std::to_string(key))) {
+    // A zone that lists no key keeps the computed one: the smallest integer names no file.
+    if (!listed.empty() && !listed.contains(std::to_string(key))) {
         key = std::numeric_limits<int>::min();
         for (const auto& entry : listed) key = std::max(key, ParseInt(entry.first).value_or(0));
     }

@@ -26,7 +26,8 @@ public:
     /// A form that the player has unlocked, or else Ninja.
     BonusType RandomNextBonusType() const;
 
-    /// A key that the zone does not list becomes the largest that it does. `zone` may be null.
+    /// A key that the zone does not list becomes the largest that it does; a zone that lists none keeps it, as version
+    /// "a". `zone` may be null.
     static Choice ChooseVersion(const UIZoneData* zone, int key);
     /// Puts a placement for each ground and hole of the height map before the level's own. A hole gets a rising
     /// platform after every `maxGap` columns.
