@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "ads/AdsManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "playtest/Monkey.h"
 
@@ -51,14 +52,22 @@ TEST_F(RunEndingTest, ASkippedSecondChanceCountsTheGoldUpAndPaysItOnce) {
 TEST_F(RunEndingTest, ARefusedAdLeavesTheCountdownRunningToTheResult) {
     BeginRun();
     LoseHorde();
+    // The countdown is counted from the frame in which the offer begins to show.
+    const std::int64_t shown = Time::FrameCount();
+    const auto waitUntil = [&](float seconds) {
+        while (Time::FrameCount() - shown < std::lround(seconds / Time::FRAME)) driver.Frame();
+    };
     driver.Until("Second_Chance");
     AdsManager::Instance()->isTestNoFill = true;
     driver.Click("btn_get");
-    driver.Wait(2.45F);
+    waitUntil(2.5F);
     EXPECT_TRUE(Driver::ShowsText("No Internet Connection!"));
-    EXPECT_NEAR(World::Find("second_chance/Frame/progress_bar")->Require<Image>().fillAmount, 0.5F, 0.02F);
-    driver.Wait(2.4F);
+    EXPECT_NEAR(World::Find("second_chance/Frame/progress_bar")->Require<Image>().fillAmount, 0.5F, 0.005F);
+    waitUntil(4.99F);
     EXPECT_TRUE(IsOpen(DialogIndex::Second_Chance));
+    waitUntil(5.02F);
+    EXPECT_FALSE(IsOpen(DialogIndex::Second_Chance)) << "the run ends on the first frame after five seconds";
+    EXPECT_TRUE(IsOpen(DialogIndex::Result));
     driver.Until("Result", 0.5F);
     driver.Frame();
     EXPECT_EQ(Earned(), RUN_GOLD);
