@@ -62,6 +62,7 @@ void HumanObject::Setup(int gid, Vec2 spawnPos, bool isVehicleHuman) {
     m_isOnFire = false;
     deadByBonus = BonusType::None;
     isSeen = false;
+    m_bInView = false;
     m_bAlive = true;
     m_bHasCarAccident = false;
     m_starToFly = false;
@@ -106,8 +107,8 @@ void HumanObject::SetMapPos(Vec2 mapPos) {
 }
 
 void HumanObject::OnGameStep(float dtTime) {
+    CallForHelpOnSight();
     if (IsCaught()) return Slide(dtTime);
-    CallForHelpIfSeen();
     if (m_bIsVehicleHuman) {
         Owner().SetLocalPosition(m_vehiclePos);
     } else if (m_mapPos.x < Sight::BEHIND) {
@@ -125,16 +126,27 @@ void HumanObject::Slide(float dtTime) {
     Owner().position = ridesTheWave ? m_tornadoCauseDeath->position : m_deathAnchorPos - Vec2{m_deathFactor * speed, 0};
 }
 
-void HumanObject::CallForHelpIfSeen() {
-    if (isSeen || !Owner().IsActive() || !Screen::View().Overlaps(Owner().WorldRect())) return;
-    isSeen = true;
+bool HumanObject::IsInView() const {
+    return Owner().IsActive() && Screen::View().Overlaps(Owner().WorldRect());
+}
+
+void HumanObject::CallForHelp() const {
     SFXManager::Instance()->PlaySoundHelpHuman(m_humanID);
+}
+
+void HumanObject::CallForHelpOnSight() {
+    const bool inView = IsInView();
+    if (inView && !m_bInView) CallForHelp();
+    m_bInView = inView;
 }
 
 Routine HumanObject::DetectIncamera() {
     constexpr float SECONDS_BETWEEN_LOOKS = 0.2F;
     while (!isSeen) {
-        CallForHelpIfSeen();
+        if (IsInView()) {
+            isSeen = true;
+            CallForHelp();
+        }
         co_await Seconds{SECONDS_BETWEEN_LOOKS};
     }
 }

@@ -46,7 +46,8 @@ public:
     void OnDieDone();
     /// The same without the count, in the form of a clip's completion.
     void JoinHorde();
-    /// Calls for help once it comes into view, looking five times a second.
+    /// Calls for help the first time it is in view, looking five times a second. The run does not start it: the step
+    /// calls each time the human comes into view.
     engine::Routine DetectIncamera();
 
     int spawnId() const { return m_spawnId; }
@@ -74,7 +75,10 @@ private:
     void Eat(BonusType actor) const;
     void BeSpooked(engine::Object* ghost);
     void ShowHelp(bool shown) const;
-    void CallForHelpIfSeen();
+    bool IsInView() const;
+    void CallForHelp() const;
+    /// Calls when it has come into view since the last step.
+    void CallForHelpOnSight();
     void Slide(float dtTime);
 
     engine::Collider* m_circleCollider2D = nullptr;
@@ -91,7 +95,10 @@ private:
     int m_groupId = -1;
     bool m_bIsVehicleHuman = false;
     engine::Vec2 m_vehiclePos{0};
+    /// Whether `DetectIncamera` has found it in view.
     bool isSeen = false;
+    /// Whether it was in view at the last step.
+    bool m_bInView = false;
     bool m_isOnFire = false;
     bool m_bAlive = true;
     bool m_bHasCarAccident = false;

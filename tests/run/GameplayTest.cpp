@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -152,6 +155,23 @@ TEST_F(Running, HumansAndPassengersJoinOnceEach) {
     EXPECT_EQ(run().CountZombie(), 6);
     EXPECT_EQ(DataInGame::Instance()->brainCollectedText->text, "6");
     EXPECT_EQ(DataInGame::Instance()->zombieCountText->text, "6");
+}
+
+TEST_F(Running, AHumanCallsForHelpEachTimeItComesIntoView) {
+    StartRun(Level(Flat(60), {{Human, 1, 1, 30, 0, 1}}));
+    int calls = 0;
+    Shared<Mixer>().onPlay.Add([&](const AudioClip& clip) { calls += clip.name.starts_with("human_help_"); });
+    ASSERT_TRUE(RunTo(20));
+    EXPECT_EQ(calls, 0);
+    driver.WaitFor([&] { return calls == 1; }, "the first call", 3);
+    driver.Wait(0.5F);
+    EXPECT_EQ(calls, 1) << "once in view, it calls no more";
+
+    auto& human = *World::Find<HumanObject>();
+    human.SetMapPos(human.mapPos() + Vec2{8, 0});
+    driver.Frame();
+    EXPECT_EQ(calls, 1) << "leaving the view is silent";
+    driver.WaitFor([&] { return calls == 2; }, "the call on its return", 3);
 }
 
 TEST_F(Running, ADueDropTakesTheFirstBombsPlaceAndRaisesTheRest) {
