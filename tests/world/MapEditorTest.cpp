@@ -267,6 +267,27 @@ TEST_F(MapEditorTest, TheArrowKeysMoveTheSelectionWithinTheLevel) {
     EXPECT_EQ(Placed(0).MapY, 0);
 }
 
+TEST_F(MapEditorTest, EveryArrowOfAFrameCountsAndTheViewFollowsEvenWhenItCannotMove) {
+    Open(Flat(80), {{ObjectType::Human, 1, 1, 0, 1, 1}, Human(60)});
+    ScrollView& strip = World::Find("Strip")->Require<ScrollView>();
+    ClickText("0 - Human");
+    for (const Key key : {Key::Up, Key::Left}) {
+        strip.ScrollTo(strip.MaxOffset());
+        Hit(key);
+        EXPECT_EQ(strip.Offset(), 0) << "the view comes back to the selection";
+    }
+    EXPECT_EQ(Placed(0).MapX, 0);
+    EXPECT_EQ(Placed(0).MapY, 1);
+
+    ClickText("1 - Human");
+    for (const Key key : {Key::Up, Key::Right}) Input::SendKey(key, true);
+    Frames();
+    for (const Key key : {Key::Up, Key::Right}) Input::SendKey(key, false);
+    Frames();
+    EXPECT_EQ(Placed(1).MapX, 61);
+    EXPECT_EQ(Placed(1).MapY, 1);
+}
+
 TEST_F(MapEditorTest, AVehicleOfNoKnownKindKeepsItsSize) {
     Open(Flat(20));
     driver.Click("btnVehicle");

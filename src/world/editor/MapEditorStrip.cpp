@@ -172,19 +172,19 @@ void MapEditor::OnChangedLevelObjectInfo(int field) {
 void MapEditor::Update() {
     PlacementObjectInfo* placement = Selected();
     if (!placement || !m_objectListLayer->IsActiveSelf() || InputField::IsAnyFocused()) return;
+    const bool up = Input::WentDown(Key::Up);
+    const bool down = Input::WentDown(Key::Down);
+    const bool left = Input::WentDown(Key::Left);
+    const bool right = Input::WentDown(Key::Right);
+    if (!up && !down && !left && !right) return;
+
+    // Each arrow of the frame counts, in this order; one that cannot move the object still brings the view to it.
     const int lastColumn = static_cast<int>(m_workingLevel.HeightMap.size()) - END_MARGIN;
     const int column = placement->MapX;
-    if (Input::WentDown(Key::Up) && placement->MapY == 0) {
-        placement->MapY = 1;
-    } else if (Input::WentDown(Key::Down) && placement->MapY >= 1) {
-        --placement->MapY;
-    } else if (Input::WentDown(Key::Left) && column >= 1) {
-        --placement->MapX;
-    } else if (Input::WentDown(Key::Right) && column < lastColumn) {
-        ++placement->MapX;
-    } else {
-        return;
-    }
+    if (up && placement->MapY == 0) placement->MapY = 1;
+    if (down && placement->MapY >= 1) --placement->MapY;
+    if (left && placement->MapX >= 1) --placement->MapX;
+    if (right && placement->MapX < lastColumn) ++placement->MapX;
     if (placement->MapX != column) SortLevelObjects();
     OnFillLevelObjects();
     OnSelectLevelObject(m_selectingObject);
