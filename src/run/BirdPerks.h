@@ -14,5 +14,7 @@ int ExtraBrains();
 int FormSeconds();
 /// Whether the recruiter brings its zombie as the horde leaves that one of the run's zones.
 bool RecruitsOnLeaving(int zone);
+/// Draws how many zombies the equipped birds would bring back. The revive does not ask.
+int RevivedZombies();
 
 }  // namespace BirdPerks

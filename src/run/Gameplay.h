@@ -170,6 +170,8 @@ public:
     /// Counts a coin as taken; true when it was its group's last.
     bool SignalGroup(int groupId);
     int GetExtraPerfectCoin() const;
+    /// Draws how many zombies the equipped birds would bring back. The revive does not ask.
+    int BirdReborn() const;
     /// One draw each: whether the vehicle, or the bomb, that a member hit turns into coins.
     bool RandomCoinCar() const;
     bool RandomCoinBomb() const;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIElement.h"
 #include "foundation/defines/GameDefines.h"
+#include "run/BirdPerks.h"
 #include "run/DataInGame.h"
 #include "run/Gameplay.h"
 #include "run/RunLoadout.h"
@@ -168,6 +169,10 @@ bool Gameplay::SignalGroup(int groupId) {
 
 int Gameplay::GetExtraPerfectCoin() const {
     return CoinRules::ExtraPerfectCoin();
+}
+
+int Gameplay::BirdReborn() const {
+    return BirdPerks::RevivedZombies();
 }
 
 bool Gameplay::RandomCoinCar() const {

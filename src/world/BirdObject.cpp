@@ -1,6 +1,5 @@
 #include "world/BirdObject.h"
 
-#include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/DataConfigMrg.h"
@@ -14,39 +13,18 @@ using namespace engine;
 namespace {
 
 constexpr int PENNY_SPARROW = 0;
-constexpr int HOPEFUL_DOVE = 5;
 constexpr int DOZY_OWLET = 8;
-constexpr int EMBER_CHICK = 9;
 constexpr int SPARROW_COINS = 2;
-
-/// With a chance of about `percent`, that many zombies.
-struct Revival {
-    int percent;
-    int zombies;
-};
-// By the bird's level.
-constexpr std::array<Revival, 4> DOVE_REVIVALS{{{0, 1}, {50, 1}, {75, 1}, {100, 1}}};
-constexpr std::array<Revival, 4> CHICK_REVIVALS{{{0, 2}, {50, 2}, {100, 2}, {100, 3}}};
 
 // Seconds from one tick of a bird's timer to the next, by its level.
 constexpr std::array<float, 4> SPARROW_PERIODS{28, 24, 20, 16};
 constexpr std::array<float, 4> OWLET_PERIODS{30, 25, 20, 15};
-
-int Draw(const Revival& revival) {
-    constexpr int HIGHEST_DRAW = 100;
-    return Random::Range(0, HIGHEST_DRAW + 1) <= revival.percent ? revival.zombies : 0;
-}
 
 }  // namespace
 
 void BirdObject::Describe(TypeInfo& type) {
     BaseObject::Describe(type);
     type.Field("m_valueText", &BirdObject::m_valueText);
-}
-
-int BirdObject::RebornSize() {
-    const int byDove = Draw(DOVE_REVIVALS[BirdLevel(HOPEFUL_DOVE)]);
-    return byDove + Draw(CHICK_REVIVALS[BirdLevel(EMBER_CHICK)]);
 }
 
 void BirdObject::Setup(int birdId) {

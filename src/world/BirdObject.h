@@ -10,8 +10,6 @@ class Text;
 class BirdObject : public BaseObject {
 public:
     static void Describe(engine::TypeInfo& type);
-    /// Draws how many zombies the equipped birds would bring back. The revive does not ask.
-    static int RebornSize();
 
     /// Shows it as that row of the bird table, and restarts its timer. An unknown bird is hidden.
     void Setup(int birdId);

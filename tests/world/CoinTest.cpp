@@ -139,8 +139,9 @@ TEST_F(Birds, AnEquippedOneFliesAlongUnderItsName) {
 }
 
 TEST_F(Birds, TheDoveAndTheChickTogetherPromiseFourZombies) {
+    EnterMenu();
     Equip({5, 3}, {9, 3});
-    EXPECT_EQ(BirdObject::RebornSize(), 4);
+    EXPECT_EQ(run().BirdReborn(), 4);
 }
 
 }  // namespace
