@@ -1,4 +1,5 @@
 #include "bonus/forms/CarriedEffect.h"
+#include "bonus/ninja/NinjaObject.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Shared.h"
 #include "engine/ui/UIElement.h"
@@ -225,6 +226,18 @@ TEST_F(FormTest, ShurikensAndFlamesDoNotOutliveTheirOwner) {
         run().OnGainBonus(form);
         EXPECT_EQ(World::Find<CarriedEffect>(), nullptr);
     }
+}
+
+TEST_F(FormTest, AKilledNinjaStillCutsAndItsDeathClipRunsToTheEnd) {
+    Begin(3, Ninja, NinjaObject::VEHICLE_LEVEL);
+    auto& ninja = *World::Find<NinjaObject>();
+    ninja.DieWithReason(DeathReason::Bomb);
+    driver.Frame();
+    ninja.Slash(Met::Human, PlaceHuman(ninja.mapPos().x + 8).Owner());
+    VehicleObject& car = PlaceParked(ninja.mapPos().x + 4, CAR_ID);
+    ninja.Slash(Met::Parked, car.Owner());
+    EXPECT_TRUE(car.IsFlipping()) << "its sword reaches on";
+    driver.WaitFor([] { return run().CountZombie() == 2; }, "the end of its death clip", 3);
 }
 
 TEST_F(FormTest, AHeldJumpIsNotVoicedInEveryStep) {

@@ -66,7 +66,8 @@ void NinjaObject::PlayLongJumpAnim() {
 }
 
 void NinjaObject::Slash(Met kind, Object& other) {
-    if (hasBeenKilled) return;
+    // A killed ninja's sword still reaches. Its collide clips start only from running and jumping, so a trigger set
+    // during the death clip waits unused, and the clip plays to its end.
     if (kind == Met::Human) dataBindingNinja->CollideHuman = true;
     if (kind != Met::Parked || BonusLevel() < VEHICLE_LEVEL) return;
     auto& vehicle = other.Require<VehicleObject>();
