@@ -162,6 +162,8 @@ void Gameplay::EnterGame() {
     m_parts->tutorial.Reset();
     RunTutorial::HideAllTut();
     m_parts->score.m_gameStatisticData.Reset();
+    // The zone of the step reached: the active zone of that index while the step is within the list, and the same
+    // round of zones as the run's beyond it, where the list has no entry.
     m_parts->speed.ShowZoneName(m_parts->streamer.ZoneOfStep(realTunnelIdx()));
 
     PutObjectsAway();
