@@ -1,5 +1,7 @@
 #include "WorldTest.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/TouchRouter.h"
 #include "run/horde/BasePlayerObject.h"
 #include "shop/boost/BoostControl.h"
 #include "shop/boost/BoostItem.h"
@@ -136,6 +138,23 @@ TEST_F(Birds, AnEquippedOneFliesAlongUnderItsName) {
     // Its timer, were it stepped: at level 3 it pays after 16 seconds, and drops what is left over.
     for (const float seconds : {15.0F, 15.0F, 15.0F}) birds[0]->OnGameStep(seconds);
     EXPECT_EQ(GoldOfTheRun(), 2);
+}
+
+TEST_F(Birds, TheMenuCoversNeitherBirdNorItsName) {
+    EnterMenu();
+    Equip({14, 3}, {5, 3});
+    run().EnterGame();
+    const auto birds = World::FindAll<BirdObject>();
+    ASSERT_EQ(birds.size(), 2U);
+    for (const BirdObject* bird : birds) {
+        for (const Object* part : {&bird->Owner().At("Rig"), &bird->Owner().At("Name")}) {
+            const Rect rect = part->WorldRect();
+            for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+                const Touchable* above = TouchRouter::HitAt(Screen::FromWorld(corner)).touchable;
+                EXPECT_EQ(above, nullptr) << part->Path() << " lies under " << above->Owner().Path();
+            }
+        }
+    }
 }
 
 TEST_F(Birds, TheDoveAndTheChickTogetherPromiseFourZombies) {
