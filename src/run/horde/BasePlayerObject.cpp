@@ -232,6 +232,7 @@ void BasePlayerObject::OnContactBegin(const Contact& contact) {
         const Encounter how{.front = target && (IsInLeftSide(*target) || IsHeadOn(kind, contact.normal)),
                             .roof = target && IsInTopSide(*target),
                             .normal = contact.normal};
+        if (kind == Met::Parked && how.front && !how.roof) m_heldBy.emplace_back(&contact.other);
         Touch(kind, contact.other.Owner(), target, how);
         if (IsRunning() && LandsOnContact()) Land(target, how);
         if (kind == Met::Ground && target && !m_bJumping) StepOnto(*target, contact.normal);
@@ -240,8 +241,14 @@ void BasePlayerObject::OnContactBegin(const Contact& contact) {
     if (IsRunning() && !contact.other.IsRunning()) KeepPace();
 }
 
+/// Street joins and removed obstacles slow a runner for no reason of the game's; a standing vehicle is a reason.
 void BasePlayerObject::KeepPace() {
+    if (IsHeldBack()) return;
     rigidbody2D().velocity.x = std::max(rigidbody2D().velocity.x, m_wantedSpeedX);
+}
+
+bool BasePlayerObject::IsHeldBack() const {
+    return std::ranges::any_of(m_heldBy, [](const Collider* vehicle) { return vehicle && vehicle->IsRunning(); });
 }
 
 /// The physics leaves a landing runner as deep as it fell in its last step.
@@ -285,6 +292,7 @@ void BasePlayerObject::Land(const BaseObject* target, const Encounter& how) {
 }
 
 void BasePlayerObject::OnContactEnd(const Contact& contact) {
+    std::erase(m_heldBy, &contact.other);
     float& rise = rigidbody2D().velocity.y;
     if (m_bJumping || rise <= FASTEST_BOUNCE * Unit()) return;
     LoggerUtils::LogFormat("limitSpeedY {0} - {1} - {2} - {3}", contact.other.Tag(), contact.other.Owner().name,

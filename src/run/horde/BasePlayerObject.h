@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/core/Weak.h"
 #include "engine/physics/Physics.h"
 #include "foundation/defines/GameEnums.h"
 #include "run/BaseObject.h"
@@ -96,6 +98,8 @@ protected:
     /// Up and forward, over an edge.
     void Hop();
 
+    /// A runner taken from the pools again touches nothing yet.
+    void OnEnable() override { m_heldBy.clear(); }
     /// Sorts the contact to a hook, and then ends a jump under way.
     void OnContactBegin(const engine::Contact& contact) override;
     void OnContactEnd(const engine::Contact& contact) override;
@@ -128,12 +132,16 @@ private:
     void Touch(Met kind, engine::Object& other, BaseObject* target, const Encounter& how);
     void Land(const BaseObject* target, const Encounter& how);
     void StepOnto(const BaseObject& ground, engine::Vec2 normal);
-    /// Gives back the forward speed that the physics took in this step.
+    /// Gives back the forward speed that the physics took in this step, unless a parked vehicle took it.
     void KeepPace();
+    /// A parked vehicle that it ran into from the front stands, and it still touches it.
+    bool IsHeldBack() const;
 
     const BonusType m_type;
     const std::optional<JumpArc> m_arc;
     engine::RigidBody* m_rigidbody2D = nullptr;
     /// What `SetSpeedX` last asked for, before the physics had its say.
     float m_wantedSpeedX = 0;
+    /// The solid colliders of the parked vehicles that it has run into from the front, until the contact ends.
+    std::vector<engine::Weak<const engine::Collider>> m_heldBy;
 };
