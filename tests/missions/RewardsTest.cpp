@@ -8,6 +8,7 @@
 #include "missions/MissionsTest.h"
 #include "missions/fortune/LuckySpin.h"
 #include "missions/rewards/UITokenReward.h"
+#include "missions/rewards/UnclaimedRewards.h"
 #include "run/Gameplay.h"
 #include "shell/views/MainMenuView.h"
 #include "shell/views/ViewManager.h"
@@ -55,7 +56,7 @@ TEST_F(RewardsTest, TheRewardDialogPaysWhatItShowsExactlyOnce) {
     ClickWithoutAds("btnDouble");
     EXPECT_TRUE(Driver::ShowsText("1,500"));
     driver.Back();
-    UITokenReward::Instance()->Claim(1);
+    UITokenReward::Instance()->Claim(1);  // a second take pays nothing, though it calls the handlers
     EXPECT_EQ(Balances(), std::pair(1500, 0));
 
     offer(FortuneReward{.reward = 7, .typeFortune = TypeFortuneReward::Gem});
@@ -73,7 +74,7 @@ TEST_F(RewardsTest, TheRewardDialogPaysWhatItShowsExactlyOnce) {
     Claim();
     EXPECT_EQ(Balances(), std::pair(1500, 19));
     EXPECT_TRUE(user().IsRate());
-    EXPECT_EQ(takes, 4);
+    EXPECT_EQ(takes, 5);
 }
 
 TEST_F(RewardsTest, TheOffersLeadToFreeGoldAndToTheWheel) {
@@ -205,6 +206,60 @@ TEST_F(RewardsTest, TheRouletteStartsARunWithTheBuffInItsFrame) {
     EXPECT_EQ(std::ranges::count(run().m_markStarterItems, true), 1);
     EXPECT_TRUE(run().m_markStarterItems[framed->buffId]);
     EXPECT_FALSE(UIElement::Find("PopUp")->IsVisible());
+}
+
+TEST_F(RewardsTest, WhatIsEarnedAndNotTakenIsPaidOnceOnQuitting) {
+    const auto freeGold = [&] {
+        Show(DialogIndex::Trigger_ADS);
+        driver.Click("btn_get");
+        WatchAd();
+        driver.Until("Reward");
+    };
+    const auto spinFor = [&](int sector) {
+        driver.Click("btn_spin");
+        driver.Until("Fortune");
+        dialogs().Find<LuckySpin>(DialogIndex::Fortune).SetPredictReward(sector);
+        driver.Click("Midbar/btn_spin");
+        WatchAd();
+    };
+    const std::vector<std::tuple<const char*, std::function<void()>, std::pair<int, int>>> moments{
+        {"at the offer's gold", freeGold, {150, 0}},
+        {"at the doubled gold", [&] { freeGold(), driver.Click("btnDouble"), WatchAd(); }, {300, 0}},
+        {"after the take", [&] { freeGold(), Claim(); }, {150, 0}},
+        {"as the wheel turns", [&] { spinFor(6); }, {0, 25}},
+        {"at the wheel's prize, doubled",
+         [&] { spinFor(1), driver.Until("Reward"), driver.Click("btnDouble"), WatchAd(); },
+         {1000, 0}},
+        {"at the first gift",
+         [&] { driver.Click("btn_daily_gift"), driver.Until("Daily_gift"), driver.Click("slot_0/btn_claim"); },
+         {100, 0}},
+    };
+    for (const auto& [when, reach, paid] : moments) {
+        SCOPED_TRACE(when);
+        const auto [gold, gems] = Balances();
+        reach();
+        Launch();
+        EXPECT_EQ(Balances(), std::pair(gold + paid.first, gems + paid.second));
+        EnterMenu();
+    }
+    EXPECT_EQ(user().IndexDailyGift(), 1);
+
+    // Shown again without a new prize, the dialog offers, and owes, the last one again.
+    const int gold = user().gold();
+    freeGold();
+    Claim();
+    Show(DialogIndex::Reward);
+    Launch();
+    EXPECT_EQ(user().gold(), gold + 2 * 150);
+    EnterMenu();
+
+    // Settling is a take: neither a claim after it nor a second settling pays again.
+    freeGold();
+    app->Quit();
+    const std::pair<int, int> settled = Balances();
+    UITokenReward::Instance()->Claim(1);
+    UnclaimedRewards::Instance()->ClaimAll();
+    EXPECT_EQ(Balances(), settled);
 }
 
 using DrawsTest = AppTest;

@@ -169,12 +169,45 @@ TEST_F(RunEndingTest, HammeringOnEverythingNeitherLosesNorDoublesAWin) {
     EXPECT_EQ(Earned(), RUN_GOLD + STAR_REWARD);
 }
 
-TEST_F(RunEndingTest, QuittingTheAppAtTheChestKeepsTheRunsGold) {
+TEST_F(RunEndingTest, QuittingTheAppAtTheChestKeepsTheRunsGoldAndTheReward) {
     BeginRun(3);
     driver.Until("FadeWin");
     driver.Frame();
     Launch();
-    EXPECT_EQ(Earned(), RUN_GOLD);
+    EXPECT_EQ(Earned(), RUN_GOLD + 3 * STAR_REWARD);
+}
+
+TEST_F(RunEndingTest, AWinThatIsClosedBeforeItsRewardIsTakenPaysItOnce) {
+    struct Moment {
+        const char* when;
+        int stars;
+        std::function<void()> reach;
+        int factor;
+    };
+    const auto openChest = [&] {
+        WatchAd();
+        UntilButton("openChest/button");
+        driver.Click("openChest/button");
+    };
+    const std::vector<Moment> moments{
+        {"as the last star falls", 3, [] {}, 1},
+        {"under the notice", 3, [&] { driver.Wait(1.5F); }, 1},
+        {"at the shut chest", 1, [&] { LeaveByPauseMenu(), driver.Until("FadeWin"); }, 1},
+        {"as the chest opens", 2, [&] { LeaveByPauseMenu(), openChest(); }, 1},
+        {"at the reward", 3, [&] { OpenChest(); }, 1},
+        {"at the doubled reward", 3, [&] { OpenChest(), driver.Click("btnDouble"), WatchAd(); }, 2},
+        {"after the take", 3, [&] { OpenChest(), driver.Click("btnClaim"); }, 1},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        const int gems = Player().gem();
+        BeginRun(moment.stars);
+        Target().typeReward = TypeFortuneReward::Gem;  // apart from the run's gold
+        moment.reach();
+        Launch();
+        EXPECT_EQ(Player().gem() - gems, moment.factor * moment.stars * STAR_REWARD);
+        EnterMenu();
+    }
 }
 
 class MonkeyTest : public ShellTest, public testing::WithParamInterface<int> {};

@@ -11,6 +11,7 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "missions/Draws.h"
 #include "missions/rewards/UITokenReward.h"
+#include "missions/rewards/UnclaimedRewards.h"
 #include "shell/BackBtnManager.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/audio/SFXManager.h"
@@ -77,6 +78,8 @@ void LuckySpin::Spin(const Wheel& wheel) {
 }
 
 void LuckySpin::HandleSpin(const Wheel& wheel, int prizeIndex) {
+    // The ad has paid for the prize; the turn only shows it.
+    UITokenReward::OweUnseen(*this, [this, prizeIndex] { return fortuneContent->fortuneRewards.at(prizeIndex); });
     SetSpinning(wheel, true);
     SFXManager::Instance()->PlaySound(TypeSound::Spin_Button);
     LocalPlayerProfile::Instance()->SaveCommonData(false);
@@ -89,6 +92,7 @@ void LuckySpin::HandleSpin(const Wheel& wheel, int prizeIndex) {
         SetSpinning(wheel, false);
         DialogManager::Instance()->ShowDialog(DialogIndex::Reward);
         UITokenReward::Instance()->InitReward(fortuneContent->fortuneRewards.at(prizeIndex));
+        UnclaimedRewards::Instance()->Take(*this);  // the Reward dialog owes it now
         SetCost(cost);
     });
     CountSpin(prizeIndex);

@@ -11,6 +11,7 @@
 #include "missions/daily/Mission.h"
 #include "missions/rewards/DailyGiftManager.h"
 #include "missions/rewards/DailyGiftObj.h"
+#include "missions/rewards/UnclaimedRewards.h"
 #include "missions/targets/MissionInfo.h"
 #include "shell/BackBtnManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -51,6 +52,11 @@ void UITokenReward::InitUI() {
     botBarBeforeReward = &circle.At("BotBar_Before_Claim_X2");
     lightObject = &Owner().At("panel/Frame/Light");
     Tween::Rotate(*lightObject, 360, LIGHT_TURN_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+    // A second showing offers the same reward again; a take in the frame of the showing has hidden it already.
+    UIElement& element = Owner().Require<UIElement>();
+    element.onShowStart.Add(this, [this, &element] {
+        if (element.IsVisible()) Owe();
+    });
 }
 
 void UITokenReward::InitReward(const FortuneReward& prize) {
@@ -72,7 +78,9 @@ void UITokenReward::InitReward(const MissionInfo& mission) {
 
 void UITokenReward::InitReward(int gem) {
     Prepare({Source::Rating, TypeFortuneReward::Gem, gem});
-    if (gem <= 0) m_pending.reset();
+    if (gem > 0) return;
+    m_pending.reset();
+    UnclaimedRewards::Instance()->Take(*this);
 }
 
 void UITokenReward::Prepare(const Pending& pending) {
@@ -83,6 +91,11 @@ void UITokenReward::Prepare(const Pending& pending) {
         gemImg->SetActive(pending.kind == TypeFortuneReward::Gem);
     }
     lblTokenReward->text = FormatN0(pending.amount);
+    Owe();
+}
+
+void UITokenReward::Owe() {
+    if (m_pending) UnclaimedRewards::Instance()->Owe(*this, [this] { ClaimShown(); });
 }
 
 void UITokenReward::Celebrate() {
@@ -126,11 +139,18 @@ void UITokenReward::ClaimShown() {
 }
 
 void UITokenReward::Claim(int factor) {
-    if (!Owner().Require<UIElement>().IsVisible()) return;
     UiSound::Play("sfxClaim");
     DialogManager::Instance()->HideDialog(DialogIndex::Reward, true);
-    if (m_pending) Pay(*m_pending, factor);
+    if (m_pending && UnclaimedRewards::Instance()->Take(*this)) Pay(*m_pending, factor);
     callback.Invoke();
+}
+
+void UITokenReward::OweUnseen(Component& owner, std::function<FortuneReward()> prize) {
+    UnclaimedRewards::Instance()->Owe(owner, [&owner, prize = std::move(prize)] {
+        if (!UnclaimedRewards::Instance()->Take(owner)) return;
+        const FortuneReward paid = prize();
+        Pay({Source::Plain, paid.typeFortune, paid.reward}, 1);
+    });
 }
 
 void UITokenReward::Pay(const Pending& pending, int factor) {

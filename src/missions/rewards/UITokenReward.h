@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -14,7 +15,8 @@ class Text;
 }
 
 /// The Reward dialog, through which all gold and gems are given. A caller prepares it with `InitReward` and shows it,
-/// in either order; the player takes the reward, or twice as much after an ad.
+/// in either order; the player takes the reward, or twice as much after an ad. From the preparing, and from every
+/// showing, to the take, the reward is owed (`UnclaimedRewards`): a quit takes the amount that is shown.
 class UITokenReward : public engine::Component {
 public:
     /// Fires after every take. The dialog never clears it: callers remove their own handlers.
@@ -33,7 +35,7 @@ public:
     /// The gems for rating the game.
     void InitReward(int gem);
 
-    /// Pays `factor` times the pending reward and closes the dialog. Does nothing while that is hidden.
+    /// Closes the dialog, pays `factor` times the pending reward if it is still owed, and calls the handlers.
     void Claim(int factor);
     void ClaimX2();
     /// For the back key: takes the amount that is shown, doubled or not.
@@ -44,6 +46,10 @@ public:
     void ChangeReward();
     /// True shows the bar that offers the ad, false the one that follows it.
     void StatusBotBar(bool isStatus);
+    /// `owner` has earned the prize that `prize` names, but it is yet to reach this dialog: should the app quit first,
+    /// it is paid as its take here would pay it. The owner takes the debt back (`UnclaimedRewards::Take`) as it hands
+    /// the prize to `InitReward`.
+    static void OweUnseen(engine::Component& owner, std::function<FortuneReward()> prize);
 
 private:
     /// The sources whose taking does more than pay.
@@ -58,6 +64,7 @@ private:
     void OnCreate() override;
     void InitUI();
     void Prepare(const Pending& pending);
+    void Owe();
     void Celebrate();
     static void Pay(const Pending& pending, int factor);
 

@@ -230,13 +230,16 @@ void MissionTargetManager::AwardStar(MissionInfo& target) {
     statistics.sessionData.TriggerCompleteMissionStar(star);
     if (UIPanelTestInfo* debugPanel = UIPanelTestInfo::Existing()) debugPanel->UpdateStarTime(star);
     target.reward = target.RewardOf(star);
-    DialogManager::Instance()->Find<FadeWinDialog>(DialogIndex::FadeWin).currentTarget = star;
+    FadeWinDialog& winDialog = DialogManager::Instance()->Find<FadeWinDialog>(DialogIndex::FadeWin);
+    winDialog.currentTarget = star;
     if (star == 1) hud.iconChest->picture = hud.oldChest;
     AnimStar(*hud.starLst[star - 1], *hud.iconChest, isLast ? hud.goldChest : hud.oldChest);
 
     if (isLast) {
         Time::SetScale(1);
         target.isFinish = true;
+        // The run is over, and a quit replaces a finished target: its reward must not wait for the notice.
+        winDialog.Award(target);
         mCurrentMissionTarget = 1;
         Tween::Delay(this, WIN_NOTICE_DELAY, AnnounceWin);
         return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "missions/rewards/UITokenReward.h"
+#include "missions/rewards/UnclaimedRewards.h"
 #include "missions/targets/MissionInfo.h"
 #include "run/Gameplay.h"
 #include "shell/audio/MusicManager.h"
@@ -35,6 +36,12 @@ void FadeWinDialog::Describe(TypeInfo& type) {
     type.Field("goldChest", &Self::goldChest).Field("oldChest", &Self::oldChest).Field("openChest", &Self::openChest);
     type.Field("chestGift", &Self::chestGift).Field("chestOldGift", &Self::chestOldGift);
     type.Handler("RunAnim", &Self::RunAnim).Handler("OpenChest", &Self::OpenChest);
+}
+
+void FadeWinDialog::Award(MissionInfo& passed) {
+    missionPass = &passed;
+    UITokenReward::OweUnseen(
+        *this, [this] { return FortuneReward{.reward = missionPass->reward, .typeFortune = missionPass->typeReward}; });
 }
 
 void FadeWinDialog::RunAnim() {
@@ -81,6 +88,7 @@ Routine FadeWinDialog::TurnIntoReward() {
     fade->SetActive(true);
     UITokenReward& reward = *UITokenReward::Instance();
     reward.InitReward(*missionPass);
+    UnclaimedRewards::Instance()->Take(*this);  // the Reward dialog owes it now
     reward.callback.Remove(this, &FadeWinDialog::SwitchMainMenu);
     reward.callback.Add(this, &FadeWinDialog::SwitchMainMenu);
     DialogManager::Instance()->ShowDialog(DialogIndex::Reward);

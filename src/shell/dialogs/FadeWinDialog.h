@@ -23,6 +23,9 @@ public:
 
     static void Describe(engine::TypeInfo& type);
 
+    /// The run is over with a star of `passed`. Its reward is owed from now until the chest hands it to the Reward
+    /// dialog, so that a quit before then pays it.
+    void Award(MissionInfo& passed);
     /// Pops the stars, then presents the chest.
     void RunAnim();
     /// Presses after the first are ignored.

@@ -114,7 +114,7 @@ void IngameView::ShowNotify(Action callback, const std::string& contentFinish) {
     auto& winDialog = DialogManager::Instance()->Find<FadeWinDialog>(DialogIndex::FadeWin);
     contentFinishText->text = contentFinish;
     winDialog.titleTarget->text = contentFinish;
-    winDialog.missionPass = &Target();
+    winDialog.Award(Target());
     if (std::exchange(m_noticeShown, true)) return;
 
     notHandlePause->SetActive(true);
