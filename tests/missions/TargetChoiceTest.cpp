@@ -153,6 +153,11 @@ TEST_F(TargetChoiceTest, TheWeightedRefreshLeadsBackToTheFormTypesOfTheCycle) {
 TEST_F(TargetChoiceTest, AThinTableStillGivesATargetEveryTime) {
     LoadTable("1,1,0,Hard,,,0,1  2,7,1,Normal,,,0,0");
     for (int i = 0; i < 20; ++i) ASSERT_THAT(Next().id, testing::AnyOf(1, 2));
+
+    // A row of a group beyond the counters is left out; the game stops only when that leaves nothing.
+    LoadTable("1,1,0,Easy,,,1,0  2,1,3,Easy,,,2,0  3,1,-1,Easy,,,3,1");
+    EXPECT_EQ(config().m_missionConfigs.size(), 1U);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Next().id, 1);
     EXPECT_THROW(LoadTable("1,1,5,Easy,,,1,0"), Error);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "foundation/config/CSVSheet.h"
 #include "foundation/util/NumberText.h"
 
@@ -88,21 +89,27 @@ void MissionConfig::InitMissionInfoConfig(const engine::Action& callback) {
     m_missionConfigs.clear();
     m_missionForNewbie.clear();
     m_missionGroup.clear();
+    std::vector<int> enabledRows;
     for (int row = 1; row < sheet.NumberRow(); ++row) {
-        if (sheet.GetValueInt(row, "Enable") != 1) continue;
-        MissionInfo* target = &m_records.emplace_back(ReadTarget(sheet, row));
+        if (sheet.GetValueInt(row, "Enable") == 1) enabledRows.push_back(row);
+    }
+    m_missionGroupDiff.assign(enabledRows.size(), 0);
+
+    for (const int row : enabledRows) {
+        MissionInfo read = ReadTarget(sheet, row);
+        // The groups have a counter for each row, and a target of another group could be neither chosen nor passed.
+        if (read.missionGroup < 0 || read.missionGroup >= std::ssize(m_missionGroupDiff)) {
+            engine::Log::Problem(fmt::format(
+                "missionTarget: target {} is left out: its group is not below the number of rows", read.id));
+            continue;
+        }
+        MissionInfo* target = &m_records.emplace_back(std::move(read));
         m_missionConfigs.push_back(target);
         if (target->indexNewbie != 0) m_missionForNewbie.push_back(target);
         if (sheet.GetValueInt(row, "GroupQuest") == 1) m_missionGroup.push_back(target);
     }
-    m_missionGroupDiff.assign(m_missionConfigs.size(), 0);
-
-    if (m_missionConfigs.empty()) throw engine::Error("missionTarget: no row is enabled");
-    for (const MissionInfo* target : m_missionConfigs) {
-        if (target->missionGroup < 0 || target->missionGroup >= std::ssize(m_missionGroupDiff)) {
-            throw engine::Error("missionTarget: the group of target {} is not below the number of rows", target->id);
-        }
-    }
+    // Without a target there is nothing to play for, and every screen of the missions needs one.
+    if (m_missionConfigs.empty()) throw engine::Error("missionTarget: no row is enabled that can be played");
     if (callback) callback();
 }
 

@@ -25,7 +25,8 @@ public:
     /// The daily missions; empty until `InitMissionConfig`.
     std::vector<Mission> missions;
 
-    /// Reads "missionTarget". Throws when that is missing or has no enabled row.
+    /// Reads "missionTarget". A row whose group is not below the number of enabled rows is left out, and reported.
+    /// Throws when the table is missing or no row is left.
     void InitMissionInfoConfig(const engine::Action& callback = {});
     /// Reads "config_quests".
     void InitMissionConfig(const engine::Action& callback = {});
