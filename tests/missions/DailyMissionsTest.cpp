@@ -5,6 +5,7 @@
 #include "missions/MissionsTest.h"
 #include "missions/daily/MissionManager.h"
 #include "missions/rewards/UITokenReward.h"
+#include "shell/BackBtnManager.h"
 
 using namespace engine;
 using testing::Each;
@@ -84,6 +85,7 @@ TEST_F(DailyMissionsTest, ATaskIsPaidOnceAndRenewedOnTheNextDay) {
     Do(CollectAction::INGAME_EAT_HUMAN, 1);
     driver.Click("slot0/status_enable/btn_claim");
     driver.Until("Reward");
+    EXPECT_EQ(BackBtnManager::Instance()->LstBack().back(), UIElement::Find("Daily_mission"));
     driver.Back();
     EXPECT_EQ(user().gold(), 100);
     EXPECT_THAT(user().ClaimMission(), ElementsAre(true, false, false));

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "foundation/util/NumberText.h"
 #include "missions/Draws.h"
@@ -11,7 +12,6 @@
 #include "missions/daily/MissionManager.h"
 #include "missions/rewards/UITokenReward.h"
 #include "missions/targets/MissionDataManager.h"
-#include "shell/dialogs/DialogManager.h"
 #include "shop/ShopCatalogue.h"
 
 using namespace engine;
@@ -175,7 +175,9 @@ void SlotMission::ClaimRewardMission() {
     UiSound::Play("sfxClaim");
     UITokenReward& reward = *UITokenReward::Instance();
     reward.InitReward(*task);
-    DialogManager::Instance()->ShowDialog(DialogIndex::Reward);
+    // Straight through its element, as popups are: it joins neither the dialogs' list nor the back key's, and the back
+    // key takes a visible reward all the same.
+    if (UIElement* shown = UIElement::Find("Reward")) shown->Show();
     reward.callback.Remove(this, &SlotMission::HandleClaimRewardMission);
     reward.callback.Add(this, &SlotMission::HandleClaimRewardMission);
 }
