@@ -1,3 +1,5 @@
+#include "engine/audio/Mixer.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
 #include "foundation/config/DataConfigMrg.h"
 #include "missions/scratch/ScratchCard.h"
@@ -49,9 +51,12 @@ TEST_F(ScratchCardTest, EachPanelPaysOnceAndAnotherCardKeepsTheCallOnClosing) {
 
     for (const float below : {-50.0F, 50.0F, -10.0F}) Rub("Left", below);
     EXPECT_EQ(Player().gold(), 500);
+    std::vector<std::string> heard;
+    Shared<Mixer>().onPlay.Add([&](const AudioClip& clip) { heard.push_back(clip.name); });
     ClearPanel("Left");
     ClearPanel("Left");
     EXPECT_EQ(Player().gold(), 750);
+    EXPECT_THAT(heard, testing::Each(testing::Not(testing::HasSubstr("sfxClaim"))));
     EXPECT_TRUE(IsOn("Left/Balloon"));
     EXPECT_FALSE(IsOn("btnOk"));
 

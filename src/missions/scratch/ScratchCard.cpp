@@ -1,6 +1,5 @@
 #include "missions/scratch/ScratchCard.h"
 
-#include "engine/audio/UiSound.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/DataConfigMrg.h"
@@ -94,7 +93,6 @@ void ScratchCard::Scratch(Panel& panel, const Touch& touch) {
     if (panel.cleared || !panel.mask->RubTo(touch.position)) return;
     panel.cleared = true;
     CollectLotte(panel.prizeInfo);
-    UiSound::Play("sfxClaim");
     ShowWhatIsCleared();
 }
 
