@@ -62,7 +62,8 @@ TEST_F(RewardsTest, TheRewardDialogPaysWhatItShowsExactlyOnce) {
     offer(FortuneReward{.reward = 7, .typeFortune = TypeFortuneReward::Gem});
     DoubleClick("btnDouble");
     WatchAd();
-    EXPECT_TRUE(Driver::ShowsText("14"));
+    // The doubled award pops up from nothing.
+    driver.WaitFor([] { return Driver::ShowsText("14"); }, "showing the doubled award", 1);
     EXPECT_EQ(Balances(), std::pair(1500, 0));
     driver.Back();
     EXPECT_EQ(Balances(), std::pair(1500, 14));

@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <thread>
+#include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Shared.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Stage.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/UIElement.h"
@@ -26,16 +28,56 @@ Vec2 MiddleOf(const Object& object) {
     return Screen::FromWorld(object.WorldRect().Center());
 }
 
-/// The visuals of that type that can be seen.
+/// Where a visual stands among those drawn, and how strongly it is drawn.
+struct Drawn {
+    int order;
+    float alpha;
+};
+using DrawnVisuals = std::unordered_map<const Visual*, Drawn>;
+
+/// An image drawn so strongly that nothing beneath it shows through.
+constexpr float OPAQUE_ALPHA = 0.99F;
+
+float AlphaOf(const Stage::Entry& entry) {
+    const auto* graphic = dynamic_cast<const Graphic*>(entry.visual);
+    return entry.presentation.alpha * (graphic ? graphic->color.a : 1);
+}
+
+/// Whether a touchable drawn above the visual, and opaque, lies on its middle and so hides it there: a label under a
+/// panel can be neither read nor touched, while one under a dimmed cover can still be read.
+bool IsCovered(const Visual& visual, const DrawnVisuals& drawn) {
+    const int order = drawn.at(&visual).order;
+    bool isCovered = false;
+    TouchRouter::VisitHitsAt(MiddleOf(visual.Owner()), [&](const TouchRouter::Hit& hit) {
+        const Object& cover = hit.touchable->Owner();
+        if (drawn.at(hit.touchable).order < order) return false;
+        const auto* image = &cover == &visual.Owner() ? nullptr : cover.Get<Image>();
+        const auto look = image ? drawn.find(image) : drawn.end();
+        isCovered = look != drawn.end() && look->second.alpha >= OPAQUE_ALPHA;
+        return !isCovered;
+    });
+    return isCovered;
+}
+
+/// The visuals of that type that a player can see: drawn with some alpha and at some scale, their middle inside their
+/// clip, and not covered there.
 template <class T>
 std::vector<T*> OnShow() {
     std::vector<T*> shown;
-    for (const auto& [visual, presentation, order] : Shared<Stage>().Gather()) {
+    DrawnVisuals drawn;
+    const auto entries = Shared<Stage>().Gather();
+    for (int order = 0; order < static_cast<int>(entries.size()); ++order) {
+        const auto& [visual, presentation, treeOrder] = entries[order];
+        const float alpha = AlphaOf(entries[order]);
+        drawn[visual] = {order, alpha};
         auto* match = dynamic_cast<T*>(visual);
-        if (!match || presentation.alpha <= 0) continue;
+        const Vec2 scale = presentation.matrix.Scale();
+        if (!match || alpha <= 0 || scale.x * scale.y <= 0) continue;
         const Vec2 middle = visual->Owner().WorldRect().Center();
         if (presentation.clip.Intersection(Screen::View()).Contains(middle)) shown.push_back(match);
     }
+    // The touch router gathers the stage anew, which ends the entries above.
+    std::erase_if(shown, [&](const T* visual) { return IsCovered(*visual, drawn); });
     return shown;
 }
 

@@ -49,7 +49,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Back();
 
-    /// What can be seen on the screen, from back to front; it may lie under a dialog.
+    /// What a player can see on the screen, from back to front. A label under a dimmed cover counts; one faded out,
+    /// shrunk to nothing or under an opaque panel does not. `Click` and `Buttons` see the same.
     static std::vector<Label> Texts();
     static bool ShowsText(std::string_view text);
     /// The buttons that a touch on their middle would press.
