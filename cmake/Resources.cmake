@@ -3,9 +3,11 @@
 set(RESOURCE_SOURCE_DIR ${PROJECT_SOURCE_DIR}/resources)
 set(RESOURCE_DIR ${PROJECT_BINARY_DIR}/resources)
 
-foreach(font LeagueSpartan-Black.otf LeagueSpartan-ExtraBold.otf DejaVuSans-Bold.ttf)
+# The last covers Chinese, Japanese and Korean.
+foreach(font LeagueSpartan-Black.otf LeagueSpartan-ExtraBold.otf DejaVuSans-Bold.ttf wqy-microhei.ttc)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts /usr/local/share/fonts REQUIRED
-        PATH_SUFFIXES opentype/league-spartan truetype/dejavu league-spartan dejavu dejavu-sans-fonts OTF TTF)
+        PATH_SUFFIXES opentype/league-spartan truetype/dejavu truetype/wqy league-spartan dejavu dejavu-sans-fonts wqy
+                      wqy-microhei OTF TTF)
     configure_file(${FONT_${font}} ${RESOURCE_DIR}/Fonts/${font} COPYONLY)
 endforeach()
 

@@ -1,10 +1,14 @@
+#include <filesystem>
+
 #include "Probe.h"
+#include "engine/core/Encoding.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIElement.h"
 
 using namespace engine;
@@ -12,6 +16,28 @@ using namespace engine;
 namespace {
 
 const Vec2 MIDDLE{270, 480};
+
+/// What a line shows from left to right: the forms drawn, by where they stand.
+std::u32string SeenFromTheLeft(std::string_view text) {
+    TextLayout layout;
+    layout.Parse(text, false, Font::Get("body"));
+    layout.Break(1000);
+    std::ranges::stable_sort(layout.glyphs, {}, &TextLayout::Glyph::x);
+    std::u32string seen;
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.form != 0) seen += glyph.form;
+    }
+    return seen;
+}
+
+/// Whether the app has a file of that name open.
+bool HasOpen(std::string_view fileName) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error).filename() == fileName) return true;
+    }
+    return false;
+}
 
 class UiTest : public EngineTest {
 protected:
@@ -135,6 +161,52 @@ TEST_F(UiTest, TheGlyphSheetGrowsUntilAFrameFitsIt) {
     EXPECT_LT(glyphsPainted(), 2 * 26U);
     while (Font::MakeRoomForGlyphs()) glyphsPainted();
     EXPECT_EQ(glyphsPainted(), 2 * 26U);
+}
+
+TEST_F(UiTest, NamesInAnyScriptAreDrawnWithTheirOwnGlyphsAtTheSameSize) {
+    const Font& font = Font::Get("body");
+    constexpr int PIXELS = 40;
+    // No font has this hieroglyph: it shows as a box.
+    const Picture& placeholder = font.Glyph(U'\U00013000', PIXELS, 0);
+    ASSERT_TRUE(placeholder.texture);
+    EXPECT_GT(font.Advance(U'\U00013000', 0), 0.2F);
+    const float capitals = font.Glyph('H', PIXELS, 0).size.y;
+    for (const std::u32string_view name : {U"王小明", U"さくら", U"김민준", U"محمد", U"Иван"}) {
+        for (const char32_t character : name) {
+            const Picture& glyph = font.Glyph(character, PIXELS, 0);
+            ASSERT_TRUE(glyph.texture) << ToUtf8(character);
+            EXPECT_NE(glyph.size, placeholder.size) << ToUtf8(character);
+            EXPECT_LT(glyph.size.y, 1.6F * capitals) << ToUtf8(character);
+            EXPECT_GT(font.Advance(character, 0), 0.3F) << ToUtf8(character);
+        }
+    }
+}
+
+TEST_F(UiTest, TheFontForOtherScriptsIsOpenedOnlyWhenATextNeedsIt) {
+    auto& text = Make(R"({"Text": {"text": "Ann Lee, Иван, محمد", "fontSize": 30}})").Require<Text>();
+    DrawList list;
+    const auto paint = [&] { Shared<Stage>().Paint(list, Screen::View(), Screen::Size()); };
+    paint();
+    EXPECT_FALSE(HasOpen("wqy-microhei.ttc"));
+    text.text = "王小明";
+    paint();
+    EXPECT_TRUE(HasOpen("wqy-microhei.ttc"));
+}
+
+TEST_F(UiTest, ArabicLettersJoinAndWhatIsWrittenFromTheRightIsLaidOutSo) {
+    const std::pair<const char*, std::u32string> cases[] = {
+        {"Ann Lee", U"Ann Lee"},
+        // Initial, medial and final forms, read from the right.
+        {"محمد علي", U"\uFEF2\uFEE0\uFECB \uFEAA\uFEE4\uFEA4\uFEE3"},
+        // A lam and an alef make one sign, and the alef joins nothing after it.
+        {"سلام", U"\uFEE1\uFEFC\uFEB3"},
+        // A line whose first letter is from the right reads from the right; its numbers and Latin words from the left.
+        {"محمد 99 and Ann", U"and Ann 99 \uFEAA\uFEE4\uFEA4\uFEE3"},
+        // Within a line that reads from the left, a number after a word from the right goes with it.
+        {"Kim علي 2", U"Kim 2 \uFEF2\uFEE0\uFECB"},
+        {"Dan שלום", U"Dan \u05DD\u05D5\u05DC\u05E9"},
+    };
+    for (const auto& [text, seen] : cases) EXPECT_EQ(SeenFromTheLeft(text), seen) << text;
 }
 
 TEST_F(UiTest, BatchesMergeOnlyWhereThatKeepsTheOrder) {

@@ -2,8 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Encoding.h"
 #include "engine/core/Error.h"
@@ -15,34 +19,51 @@
 
 namespace engine {
 
-/// One font file, opened twice: at a fixed size for measuring, and at whatever size is being drawn.
+/// One font file, opened twice: at a fixed size for measuring, and at whatever size is being drawn. It is opened when
+/// first asked, since a face for another script may never be needed.
 class Typeface {
 public:
     static constexpr float MEASURING_SIZE = 500;
 
-    explicit Typeface(const std::filesystem::path& file) : m_measuring(Open(file)), m_drawing(Open(file)) {}
+    /// With `standsIn`, it fills in for the game's own faces, which are heavy: a lighter face then is drawn bold.
+    Typeface(std::filesystem::path file, bool standsIn) : m_file(std::move(file)), m_standsIn(standsIn) {
+        if (!std::filesystem::is_regular_file(m_file)) throw Error("there is no font {}", m_file.string());
+    }
 
-    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(m_measuring.get(), character) != 0; }
-    float CapHeight() const { return InkCorner(m_measuring.get(), 'H').y / MEASURING_SIZE; }
+    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(Measuring(), character) != 0; }
+    float CapHeight() const { return InkCorner(Measuring(), 'H').y / MEASURING_SIZE; }
 
     /// Measured between two capitals, so that neither end's overhang counts.
     float Width(const std::string& text) const { return (Measure("H" + text + "H") - Measure("HH")) / MEASURING_SIZE; }
 
     Surface Render(char32_t character, int pixelSize) {
-        TTF_SetFontSize(m_drawing.get(), pixelSize);
-        return ToRgba(TTF_RenderGlyph32_Blended(m_drawing.get(), character, {255, 255, 255, 255}));
+        TTF_Font* drawing = Drawing();
+        TTF_SetFontSize(drawing, pixelSize);
+        return ToRgba(TTF_RenderGlyph32_Blended(drawing, character, {255, 255, 255, 255}));
     }
 
     /// The top left of the glyph last rendered, measured from the pen.
-    Vec2 RenderedCorner(char32_t character) const { return InkCorner(m_drawing.get(), character); }
+    Vec2 RenderedCorner(char32_t character) const { return InkCorner(Drawing(), character); }
 
 private:
     using Handle = std::shared_ptr<TTF_Font>;
 
-    static Handle Open(const std::filesystem::path& file) {
-        TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), static_cast<int>(MEASURING_SIZE)) : nullptr;
-        if (!font) throw Error("cannot open the font {}: {}", file.string(), TTF_GetError());
+    TTF_Font* Measuring() const {
+        if (!m_measuring) m_measuring = Open();
+        return m_measuring.get();
+    }
+    TTF_Font* Drawing() const {
+        if (!m_drawing) m_drawing = Open();
+        return m_drawing.get();
+    }
+
+    Handle Open() const {
+        TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(m_file.c_str(), static_cast<int>(MEASURING_SIZE)) : nullptr;
+        if (!font) throw Error("cannot open the font {}: {}", m_file.string(), TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        const char* style = TTF_FontFaceStyleName(font);
+        if (m_standsIn && (!style || std::string_view(style).find("Bold") == std::string_view::npos))
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         return {font, [](TTF_Font* done) {
                     TTF_CloseFont(done);
                     TTF_Quit();
@@ -57,12 +78,14 @@ private:
 
     float Measure(const std::string& text) const {
         int width = 0;
-        TTF_SizeUTF8(m_measuring.get(), text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(Measuring(), text.c_str(), &width, nullptr);
         return static_cast<float>(width);
     }
 
-    Handle m_measuring;
-    Handle m_drawing;
+    std::filesystem::path m_file;
+    bool m_standsIn;
+    mutable Handle m_measuring;
+    mutable Handle m_drawing;
 };
 
 namespace {
@@ -162,14 +185,23 @@ private:
 
 struct Fonts {
     NameMap<Typeface> faces;
+    /// For the characters that a font lacks, in the order in which they are asked.
+    std::vector<std::unique_ptr<Typeface>> fallbacks;
     NameMap<Font> byName;
 
     Fonts() {
-        const Json files = Resources::ReadJson("Config/Engine.json").at("fonts");
-        for (const auto& [name, file] : files.items()) {
-            faces.try_emplace(name, Resources::Folder() / file.get<std::string>());
+        const Json config = Resources::ReadJson("Config/Engine.json");
+        for (const auto& [name, file] : config.at("fonts").items()) {
+            faces.try_emplace(name, Resources::Folder() / file.get<std::string>(), /*standsIn=*/false);
         }
-        for (auto& [name, face] : faces) byName.try_emplace(name, face, faces.at("fallback"));
+        for (const auto& file : config.at("fallbackFonts")) {
+            fallbacks.push_back(
+                std::make_unique<Typeface>(Resources::Folder() / file.get<std::string>(), /*standsIn=*/true));
+        }
+        if (fallbacks.empty()) throw Error("Config/Engine.json names no fallback font");
+        std::vector<Typeface*> chain;
+        for (const auto& face : fallbacks) chain.push_back(face.get());
+        for (auto& [name, face] : faces) byName.try_emplace(name, face, chain);
     }
 };
 
@@ -183,7 +215,10 @@ const Font& Font::Get(std::string_view name) {
 }
 
 Typeface& Font::FaceFor(char32_t character) const {
-    return m_face->Has(character) ? *m_face : *m_fallback;
+    if (m_face->Has(character)) return *m_face;
+    const auto found = std::ranges::find_if(m_fallbacks, [&](const Typeface* face) { return face->Has(character); });
+    // A character that no font has shows as the first fallback's box for a missing glyph.
+    return found != m_fallbacks.end() ? **found : *m_fallbacks.front();
 }
 
 float Font::Advance(char32_t character, char32_t next) const {

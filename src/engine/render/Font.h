@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
@@ -10,11 +11,12 @@ namespace engine {
 
 class Typeface;
 
-/// A typeface with a fallback for the characters that it lacks. Its measures are shares of the font size and do not
-/// depend on the window, so a text breaks at the same words everywhere.
+/// A typeface with fallbacks for the characters that it lacks, tried in order. Its measures are shares of the font size
+/// and do not depend on the window, so a text breaks at the same words everywhere.
 class Font {
 public:
-    Font(Typeface& face, Typeface& fallback) : m_face(&face), m_fallback(&fallback) {}
+    /// `fallbacks` is not empty.
+    Font(Typeface& face, std::vector<Typeface*> fallbacks) : m_face(&face), m_fallbacks(std::move(fallbacks)) {}
 
     /// By its name under "fonts" in Config/Engine.json; valid as long as the app.
     static const Font& Get(std::string_view name);
@@ -32,7 +34,7 @@ private:
     Typeface& FaceFor(char32_t character) const;
 
     Typeface* m_face;
-    Typeface* m_fallback;
+    std::vector<Typeface*> m_fallbacks;
     mutable std::unordered_map<std::uint64_t, float> m_advances;
 };
 

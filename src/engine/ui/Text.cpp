@@ -112,8 +112,8 @@ void Text::Draw(const Painter& painter) {
 
     const auto drawAll = [&](int outlinePixels, const auto& colorOf) {
         for (const auto& glyph : m_layout.glyphs) {
-            if (glyph.character <= ' ') continue;
-            const Picture& picture = m_shape.font->Glyph(glyph.character, pixelSize, outlinePixels);
+            if (glyph.form <= ' ') continue;
+            const Picture& picture = m_shape.font->Glyph(glyph.form, pixelSize, outlinePixels);
             const Vec2 pen = PenOf(glyph, rect);
             const Vec2 onBaseline{pen.x, painter.Snap({0, pen.y}).y};
             if (picture.texture) painter.Draw(picture, colorOf(glyph), Affine::From(onBaseline, 0, unitsPerPixel));

@@ -19,6 +19,8 @@ public:
 
     struct Glyph {
         char32_t character;
+        /// What is drawn for it: the form that a joining letter takes between its neighbours, or the character itself.
+        char32_t form = 0;
         /// From a <color> tag.
         std::optional<Color> color;
         /// An index into `links`, or -1.
@@ -35,12 +37,14 @@ public:
 
     /// With `rich`, <color=#rrggbb>...</color> and <link="id">...</link> are markup.
     void Parse(std::string_view text, bool rich, const Font& font);
-    /// Breaks at line feeds, and at blanks where a line would be wider than `width`.
+    /// Breaks at line feeds, and at blanks where a line would be wider than `width`. Within a line, what is written
+    /// from the right is laid out so; its numbers still read from the left.
     void Break(float width);
     Vec2 Size() const;
 
 private:
     bool TakeTag(std::string_view& text, Glyph& style);
+    void PickForms();
 };
 
 }  // namespace engine
