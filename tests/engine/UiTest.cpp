@@ -198,8 +198,8 @@ TEST_F(UiTest, ArabicLettersJoinAndWhatIsWrittenFromTheRightIsLaidOutSo) {
         {"Ann Lee", U"Ann Lee"},
         // Initial, medial and final forms, read from the right.
         {"محمد علي", U"\uFEF2\uFEE0\uFECB \uFEAA\uFEE4\uFEA4\uFEE3"},
-        // A lam and an alef make one sign, and the alef joins nothing after it.
-        {"سلام", U"\uFEE1\uFEFC\uFEB3"},
+        // A lam and an alef make one sign, and the alef joins nothing after it. The closing mark ends on the left.
+        {"سلام!", U"!\uFEE1\uFEFC\uFEB3"},
         // A line whose first letter is from the right reads from the right; its numbers and Latin words from the left.
         {"محمد 99 and Ann", U"and Ann 99 \uFEAA\uFEE4\uFEA4\uFEE3"},
         // Within a line that reads from the left, a number after a word from the right goes with it.

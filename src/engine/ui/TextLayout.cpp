@@ -75,10 +75,10 @@ std::vector<int> LevelsOf(std::span<const TextLayout::Glyph> glyphs, bool fromRi
 }
 
 /// Lays out a line in the order in which it is seen, when some of it is written from the right. The direction of the
-/// whole is that of its first letter. The blanks at its end stay there.
+/// whole is that of its first letter. The blanks at its end stay there, where the line's width leaves them out.
 void OrderRightToLeft(std::span<TextLayout::Glyph> line) {
     auto end = line.end();
-    while (end != line.begin() && IsNeutral((end - 1)->character)) --end;
+    while (end != line.begin() && ((end - 1)->character == ' ' || (end - 1)->character == '\n')) --end;
     const std::span<TextLayout::Glyph> shown{line.begin(), end};
     const auto isRight = [](const TextLayout::Glyph& glyph) { return IsRightToLeft(glyph.character); };
     if (std::ranges::none_of(shown, isRight)) return;
