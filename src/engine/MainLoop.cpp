@@ -2,11 +2,10 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
 
 #include "engine/App.h"
+#include "engine/FramePacer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
@@ -15,8 +14,6 @@
 
 namespace engine {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 volatile std::sig_atomic_t s_signalled = 0;
 
@@ -65,29 +62,6 @@ void Handle(const SDL_Event& event, App& app, const Window& window) {
     }
 }
 
-/// Holds the frames to 60 a second whatever the display does, and tells how long each one counts.
-class Pacer {
-public:
-    float BeginFrame() {
-        constexpr float LONGEST_FRAME = 1;
-        const auto now = Clock::now();
-        const float measured = std::chrono::duration<float>(now - std::exchange(m_began, now)).count();
-        // The timer's jitter would show as stutter, so a frame that is about on time counts as exactly that.
-        return measured < Time::FRAME * 1.4F ? Time::FRAME : std::min(measured, LONGEST_FRAME);
-    }
-
-    /// With a display that paces the frames this only steps in when that fails, as it does for a covered window.
-    void WaitForNext(bool displayPaces) {
-        const std::chrono::duration<float> frame(Time::FRAME * (displayPaces ? 0.97F : 1));
-        m_due = std::max(m_due + std::chrono::duration_cast<Clock::duration>(frame), Clock::now());
-        std::this_thread::sleep_until(m_due);
-    }
-
-private:
-    Clock::time_point m_began = Clock::now();
-    Clock::time_point m_due = m_began;
-};
-
 }  // namespace
 
 void RunInWindow(App& app, const std::string& title) {
@@ -99,22 +73,23 @@ void RunInWindow(App& app, const std::string& title) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_signalled = 1; });
     Window window(title, /*offscreen=*/false);
     Shared<Mixer>().OpenDevice();
+    const Action noDrawing;
     const Action draw = [&] {
         window.Draw();
         window.Present();
     };
 
-    Pacer pacer;
+    FramePacer pacer;
     while (!app.IsQuitRequested() && s_signalled == 0) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, app, window);
         if (app.IsPaused()) {
             draw();
             SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MS);
-            pacer = {};
+            pacer.Restart();
             continue;
         }
-        app.Frame(pacer.BeginFrame(), draw);
-        pacer.WaitForNext(window.PacesFrames());
+        pacer.PlayTurn([&](float seconds, bool last) { app.Frame(seconds, last ? draw : noDrawing); });
+        pacer.WaitForNext();
     }
     app.Quit();
 }

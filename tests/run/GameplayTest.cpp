@@ -26,6 +26,7 @@
 #include "shell/effects/AnimationFxManager.h"
 #include "shell/effects/DamageHintMgr.h"
 #include "support/RunTest.h"
+#include "support/SimulatedDisplay.h"
 #include "world/obstacles/BombObject.h"
 #include "world/obstacles/MovingCar.h"
 #include "world/obstacles/VehicleObject.h"
@@ -124,6 +125,48 @@ TEST_F(Running, ATouchJumpsUnlessItIsOnThePauseButtonOrTheMissionIsWon) {
     driver.Wait(0.3F);
     EXPECT_LT(HeadY(), 0.05F);
     EXPECT_EQ(run().mapWeight(), distance);
+}
+
+TEST_F(Running, AJumpIsTheSameOnEveryDisplay) {
+    struct Arc {
+        float peak = 0;
+        float tookOff = 0;
+        float airborne = 0;  ///< Seconds of game time from the take-off until it is back on the street.
+    };
+    // After a second on the street, a touch held for that long, or for one frame. Frames of 60 Hz give it on every
+    // display; frames of other lengths would step the arc otherwise, and steps of 10 ms or less not at all.
+    const auto jump = [&](SimulatedDisplay& display, float hold) {
+        Arc arc;
+        const auto turn = [&] {
+            display.Turn([&](float seconds) {
+                driver.Frame(seconds);
+                const bool jumping = run().GetHeadZombie()->isJumping();
+                if (arc.tookOff == 0 && jumping) arc.tookOff = Time::Now();
+                if (arc.tookOff == 0 || arc.airborne > 0) return;
+                arc.peak = std::max(arc.peak, HeadY());
+                if (!jumping || (arc.peak > 0 && HeadY() <= 0)) arc.airborne = Time::Now() - arc.tookOff;
+            });
+        };
+        for (const float start = Time::Now(); Time::Now() - start < 1;) turn();
+        arc = {};
+        Input::SendPress({270, 300});
+        for (const float touched = Time::Now(); Time::Now() - touched < hold;) turn();
+        Input::SendRelease();
+        for (const float released = Time::Now(); arc.airborne == 0 && Time::Now() - released < 3;) turn();
+        return arc;
+    };
+    for (const double hertz : {30, 60, 75, 120, 144}) {
+        for (const int lateEvery : {0, 10}) {
+            SCOPED_TRACE(testing::Message() << hertz << " Hz, late every " << lateEvery);
+            StartRun(Level(Flat(60)));
+            SimulatedDisplay display(hertz, lateEvery);
+            const Arc tap = jump(display, 0);
+            const Arc held = jump(display, 0.7F);
+            EXPECT_NEAR(tap.peak, 0.915, 0.005);
+            EXPECT_NEAR(tap.airborne, 0.617, 0.005);
+            EXPECT_NEAR(held.peak, 1.642, 0.005);
+        }
+    }
 }
 
 TEST_F(Running, TheViewDriftsPastABlockedHordeAndComesBack) {

@@ -64,8 +64,8 @@ Window::Window(const std::string& title, bool offscreen) {
                        SDL_QuitSubSystem(SDL_INIT_VIDEO);
                    });
     if (!m_window) throw Error("cannot open a window: {}", SDL_GetError());
-    m_pacesFrames = !offscreen && RefreshesAt60(m_window.get());
-    SDL_Renderer* renderer = SDL_CreateRenderer(m_window.get(), -1, m_pacesFrames ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const bool vsync = !offscreen && RefreshesAt60(m_window.get());
+    SDL_Renderer* renderer = SDL_CreateRenderer(m_window.get(), -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
     m_renderer.reset(renderer, [window = m_window](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

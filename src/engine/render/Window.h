@@ -30,8 +30,6 @@ public:
     /// Writes what was last drawn, before `Present`, as a PNG file. Throws when it cannot.
     void SaveShot(const std::filesystem::path& file);
     int DrawCalls() const { return static_cast<int>(m_list.Batches().size()); }
-    /// True when `Present` waits for a display that refreshes 60 times a second.
-    bool PacesFrames() const { return m_pacesFrames; }
 
     /// From the window's coordinates, as its events give them, to the screen's.
     Vec2 ToScreen(int x, int y) const;
@@ -50,7 +48,6 @@ private:
     std::shared_ptr<SDL_Renderer> m_renderer;
     DrawList m_list;
     std::vector<int> m_indices;
-    bool m_pacesFrames = false;
 };
 
 }  // namespace engine
