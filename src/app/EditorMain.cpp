@@ -1,3 +1,4 @@
+#include "app/DataFolderLock.h"
 #include "app/Game.h"
 #include "app/Launch.h"
 #include "engine/MainLoop.h"
@@ -10,6 +11,7 @@ namespace {
 int Edit(Launch& launch, const std::string& levels) {
     if (launch.app.dataFolder.empty()) launch.app.dataFolder = DefaultDataFolder();
     launch.app.screenSize = {1600, 900};
+    const DataFolderLock lock(launch.app.dataFolder);
     engine::App app(launch.app);
     AddGameComponents();
     engine::Scenes::LoadNow(launch.scene);

@@ -1,3 +1,4 @@
+#include "app/DataFolderLock.h"
 #include "app/Game.h"
 #include "app/Launch.h"
 #include "engine/MainLoop.h"
@@ -7,6 +8,7 @@ namespace {
 
 int Play(Launch& launch) {
     if (launch.app.dataFolder.empty()) launch.app.dataFolder = DefaultDataFolder();
+    const DataFolderLock lock(launch.app.dataFolder);
     engine::App app(launch.app);
     AddGameComponents();
     engine::Scenes::LoadNow(launch.scene);

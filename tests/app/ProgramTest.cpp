@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +11,8 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Runs the built programs as a user would.
 class ProgramTest : public AppTest {
@@ -64,6 +67,34 @@ TEST_F(ProgramTest, TheRealGameDrawsAndEndsCleanlyOnSigterm) {
                                         " ] || ! kill -0 $!; do sleep 0.1; done; kill -TERM $!; wait $!");
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(engine::ReadTextFile(store).value_or(""), HasSubstr("KEY_MS_Target"));
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameFolderStopsAtOnceAndTheFirstPlaysOn) {
+    const fs::path scratch = options.dataFolder.parent_path();
+    // The first copy takes its commands from a pipe, and answers each `state` with a line.
+    const std::string script = R"sh(
+        answered() { until [ "$(wc -l < "$S/first")" -ge $1 ] || ! kill -0 $first; do sleep 0.05; done; }
+        mkfifo "$S/commands"
+        $PLAYTEST < "$S/commands" > "$S/first" & first=$!
+        exec 3> "$S/commands"
+        echo state >&3; answered 1
+        ls -la --full-time "$DATA" > "$S/before"
+        echo 'wait 1' | $PLAYTEST; echo "second playtest $?"
+        SDL_VIDEODRIVER=offscreen timeout 10 $GAME; echo "second game $?"
+        ls -la --full-time "$DATA" | cmp -s - "$S/before" && echo "folder untouched"
+        printf 'wait 1\nstate\n' >&3; answered 2
+        kill -KILL $first; wait $first
+        echo 'wait 1' | $PLAYTEST > /dev/null; echo "after a crash $?"
+    )sh";
+    const auto [status, output] =
+        Shell("S=" + scratch.string() + "; DATA=" + options.dataFolder.string() + "; " + script);
+    EXPECT_EQ(status, 0) << output;
+    const std::string refused = "the game is already running on " + options.dataFolder.string() + "\n";
+    EXPECT_THAT(output, HasSubstr("playtest: " + refused + "second playtest 1\n"));
+    EXPECT_THAT(output, HasSubstr("shambletown: " + refused + "second game 1\n"));
+    EXPECT_THAT(output, HasSubstr("folder untouched\n"));
+    EXPECT_EQ(std::ranges::count(engine::ReadTextFile(scratch / "first").value_or(""), '\n'), 2);
+    EXPECT_THAT(output, HasSubstr("after a crash 0\n"));
 }
 
 TEST_F(ProgramTest, AnUnwritableDataFolderIsReportedAndTheGamePlaysOn) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DataFolderLock.h"
 #include "app/Game.h"
 #include "app/Launch.h"
 #include "engine/core/Error.h"
@@ -21,6 +22,7 @@ int RunScript(Launch& launch, const std::string& scriptFile) {
     launch.app.seed = launch.app.seed.value_or(1);
     launch.app.virtualClock = engine::DateTime::From(2030, 3, 14, 12);
 
+    const DataFolderLock lock(launch.app.dataFolder);
     engine::App app(launch.app);
     AddGameComponents();
     engine::Scenes::LoadNow(launch.scene);
