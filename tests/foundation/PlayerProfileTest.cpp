@@ -93,6 +93,8 @@ TEST_F(PlayerProfileTest, ABirdCountsOnlyWhileEquipped) {
     EXPECT_EQ(data.FilterEquipedBirdLevel(1), 2);
     EXPECT_EQ(data.FilterEquipedBirdLevel(2), 0);
     EXPECT_EQ(data.FilterEquipedBirdLevel(3), 3);
+    data.ownedEggs()[1] = -2;
+    EXPECT_EQ(data.FilterEquipedBirdLevel(1), -2) << "the count as it is, when below 3";
     EXPECT_EQ(data.GetBestOwnedEgg(), 4);
 }
 

@@ -98,6 +98,8 @@ TEST_F(Coins, BirdsAddUpTheirExtras) {
     EXPECT_EQ(CoinRules::ExtraPerfectCoin(), 0);
     Equip({6, 2}, {15, 2});
     EXPECT_EQ(CoinRules::ExtraPerfectCoin(), 11);
+    Equip({6, -3}, {15, 2});
+    EXPECT_EQ(CoinRules::ExtraPerfectCoin(), 8) << "a damaged save's count below 0 is no level";
 }
 
 TEST_F(Coins, ItemsAndBirdsRaiseTheChanceOfCoins) {

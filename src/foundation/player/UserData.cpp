@@ -66,5 +66,5 @@ int UserData::FilterEquipedBirdLevel(int birdId) const {
     const std::vector<int>& eggs = m_commonData.ownedEggs;
     const bool equipped = birdId == equipedBird0() || birdId == equipedBird1();
     if (!equipped || birdId < 0 || birdId >= std::ssize(eggs)) return 0;
-    return std::clamp(eggs[birdId], 0, BirdInfo::MAX_LEVELS);
+    return std::min(eggs[birdId], BirdInfo::MAX_LEVELS);
 }

@@ -107,7 +107,8 @@ public:
 
     /// The highest bird id with an egg, or -1.
     int GetBestOwnedEgg() const;
-    /// The level of a bird, at most 3, while it sits in either slot; else 0.
+    /// The level of a bird while it sits in either slot, else 0: its egg count, at most 3. A damaged save may hold a
+    /// count below 0, which this passes on.
     int FilterEquipedBirdLevel(int birdId) const;
 
     /// Cuts or pads `src` to `total` cells. True when it had that length already.
