@@ -2,6 +2,8 @@
 
 #include "bonus/UFOObject.h"
 #include "engine/scene/Registry.h"
+#include "foundation/pools/GameObjectPreloader.h"
+#include "run/BaseObject.h"
 #include "run/DataInGame.h"
 #include "run/Gameplay.h"
 #include "run/HumanObject.h"
@@ -21,6 +23,8 @@
 #include "run/step/WorldScroll.h"
 
 void AddRunComponents(engine::Registry& registry) {
+    // The pools hold the objects that a run places and steps, and nothing else that lies beside their templates.
+    GameObjectPreloader::PoolOnly<BaseObject>();
     registry.Add<Gameplay, DataInGame, HumanObject, UFOObject>();
     registry.Add<GameStep, WorldScroll, RunSpeed, GroundQueries, LevelStreamer, LevelLoader, ObjectPlacer,
                  CollectableGroups, RunTutorial, FormSwitcher, TransformShow, RunScore, RunLoadout, RunThemes>();

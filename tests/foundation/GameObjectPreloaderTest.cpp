@@ -23,6 +23,7 @@ protected:
     GameObjectPreloaderTest() {
         RemoveResource("preloads");
         engine::Shared<engine::Registry>().Add<Actor, HoleObject, GroundObject, HumanObject>();
+        Pools::PoolOnly<Actor>();
         AddTemplates("HoleObject", {"HoleObject"});
         AddTemplates("GroundObject", {"GroundObject", "GroundBufferObject"});
         AddTemplates("HumanObject", {"HumanObject_1", "HumanObject_2", "HumanObject_3"});
@@ -57,6 +58,12 @@ protected:
 
 PlacementObjectInfo Placed(ObjectType type, int count, int lane = 0) {
     return {.ObjectType = type, .MapY = lane, .Count = count};
+}
+
+TEST_F(GameObjectPreloaderTest, OnlyTemplatesOfRunObjectsGetAPool) {
+    SetResource("preloads/Notes.json", R"({"/Note": {"Actor": {}}})");
+    EXPECT_EQ(Pools::Instance()->FindPool("Notes"), nullptr);
+    EXPECT_NE(Pools::Instance()->FindPool("HoleObject"), nullptr);
 }
 
 TEST_F(GameObjectPreloaderTest, CrowdsAreSpreadOverSkinsAndTargetsOnlyRise) {

@@ -96,7 +96,9 @@ GameObjectPreloader* GameObjectPreloader::Instance() {
 
 void GameObjectPreloader::Init() {
     if (!m_objectsToPreload.empty()) return;
+    const auto qualifies = engine::Shared<Qualifier>().qualifies;
     for (const engine::Template* sample : engine::Template::InFolder("preloads")) {
+        if (qualifies && !qualifies(sample->Sample())) continue;
         if (FindPool(sample->Name())) throw engine::Error("two templates under preloads/ are named {}", sample->Name());
         LoggerUtils::LogFormat("preload {0}", sample->Name());
         m_objectsToPreload.push_back({.ObjectName = sample->Name(), .Sample = sample, .Entries = {}});

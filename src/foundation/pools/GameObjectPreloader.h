@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Object.h"
 #include "foundation/pools/PreloaderInfo.h"
 
@@ -17,8 +18,13 @@ class GameObjectPreloader : public engine::Component {
 public:
     /// Never null. The first call registers the pools.
     static GameObjectPreloader* Instance();
-    /// Registers a pool for every template; does nothing the second time.
+    /// Registers a pool for every template that qualifies (see `PoolOnly`); does nothing the second time.
     void Init();
+    /// From now on only templates whose object carries a `T` qualify for a pool; until then every one does.
+    template <class T>
+    static void PoolOnly() {
+        engine::Shared<Qualifier>().qualifies = [](const engine::Object& sample) { return sample.Get<T>() != nullptr; };
+    }
 
     /// Raises the target of one pool to at least `poolSize`.
     static void PreloadObject(std::string_view objectName, int poolSize);
@@ -73,6 +79,10 @@ public:
     PreloaderInfo* FindPool(std::string_view objectName);
 
 private:
+    struct Qualifier {
+        bool (*qualifies)(const engine::Object& sample) = nullptr;
+    };
+
     void Update() override;
     engine::Routine FillOne(PreloaderInfo* pool);
     engine::Object* Take(PreloaderInfo& pool);
