@@ -31,6 +31,8 @@ TEST_F(SkeletonTest, TheWorkersMeshIsNeverMoreThanAFrameBehind) {
     Animator& slider = Slider();
     Updater().AddSkeleton(slider);
     Updater().AddSkeleton(slider);
+    ASSERT_EQ(Updater().components.size(), 1u);
+    EXPECT_TRUE(Updater().components[0].isUsingThread);
     Frames(1);
     for (int frame = 2; frame < 300; ++frame) {
         Frames(1);
@@ -42,7 +44,9 @@ TEST_F(SkeletonTest, TheWorkersMeshIsNeverMoreThanAFrameBehind) {
 TEST_F(SkeletonTest, AListedAnimatorWithoutTheThreadBuildsItsOwnMesh) {
     Animator& slider = Slider();
     Updater().components = {{&slider, false}};
+    Updater().AddSkeleton(slider);
     Frames(30);
+    EXPECT_EQ(Updater().components.size(), 1u);
     EXPECT_FALSE(slider.IsEnabled());
     EXPECT_NEAR(slider.ClipProgress() * slider.ClipLength(), 0.5, 0.001);
     EXPECT_EQ(Shown(slider), nullptr);
@@ -59,6 +63,8 @@ TEST_F(SkeletonTest, AnimatorsMayComeChangeAndGoWhileAPassRuns) {
         brief.Owner().Destroy();
     }
     EXPECT_NEAR(Shown(steady)->parts.at(0).place.origin.x, 199.5, 0.55);
+    Frames(1);
+    EXPECT_EQ(Updater().components.size(), 1u) << "the destroyed leave the list";
 }
 
 class SpineAvatarPoolTest : public FoundationTest {

@@ -28,9 +28,17 @@ void SpineManualUpdater::OnCreate() {
 }
 
 void SpineManualUpdater::Start() {
-    for (const auto& [animation, isUsingThread] : components) {
-        if (animation) Register(*animation, isUsingThread);
+    // By index: registering shows the first pose, whose clip events may add another skeleton.
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (engine::Animator* animation = components[i].animation) Register(*animation, components[i].isUsingThread);
     }
+}
+
+void SpineManualUpdater::AddSkeleton(engine::Animator& skel) {
+    const bool listed = std::ranges::any_of(components, [&](const Listed& entry) { return entry.animation == &skel; });
+    if (listed || RendererOf(skel)) return;
+    Register(skel, /*usingThread=*/true);
+    components.push_back({.animation = &skel, .isUsingThread = true});
 }
 
 void SpineManualUpdater::Register(engine::Animator& skel, bool usingThread) {
@@ -44,6 +52,7 @@ void SpineManualUpdater::Update() {
     m_worker->WaitUntilIdle();
     ApplyPass();
     std::erase_if(m_renderers, [](const auto& renderer) { return !renderer->Animation(); });
+    std::erase_if(components, [](const Listed& entry) { return !entry.animation; });
     // By index: a clip's event may register another skeleton.
     for (size_t i = 0; i < m_renderers.size(); ++i) m_renderers[i]->Advance(engine::Time::Delta());
     doLateUpdate = true;

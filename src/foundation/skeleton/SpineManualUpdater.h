@@ -22,14 +22,16 @@ public:
         static void Describe(engine::TypeInfo& type);
     };
 
+    /// Those that are destroyed leave the list.
     std::vector<Listed> components;
     float timeBetweenFrames = 1.0f / 60;  ///< Never below 0. It does not pace the updates.
     float accumulator = 0;                ///< Nor does this.
 
     static void Describe(engine::TypeInfo& type);
 
-    /// Drives one more animator, with the worker's meshes. One that is driven already is ignored.
-    void AddSkeleton(engine::Animator& skel) { Register(skel, /*usingThread=*/true); }
+    /// Drives one more animator, with the worker's meshes, and lists it in `components`. One that is listed or driven
+    /// already is ignored.
+    void AddSkeleton(engine::Animator& skel);
     /// What drives that animator, or null.
     const SkeletonRenderer* RendererOf(const engine::Animator& skel) const;
 
