@@ -224,6 +224,7 @@ void Gameplay::PlayGame(const Action& callback) {
     m_hasWinMission = false;
     hasShowSecondChance = false;
     hasReborn = false;
+    m_resultRecorded = false;
     m_bEnded = false;
     m_bPausing = false;
     m_bBusing = false;

@@ -80,6 +80,9 @@ public:
     bool OnReborn(int birdReborn = -1, bool bInvisible = true);
     /// Records the result and forgets the run. It credits nothing to the player.
     void Exit();
+    /// Records the result of a run that has not exited yet, as its exit will; once it has, the record is left as the
+    /// exit wrote it. For a quit that closes a won run before its exit.
+    void RecordResultBeforeExit();
     /// `Exit`, and back to the menu.
     void ResetGame();
     /// All three stars are reached: only the physics goes on, and taps are ignored.
@@ -228,6 +231,9 @@ private:
     bool hasShowSecondChance = false;
     bool hasReborn = false;
     bool isBackFromIGM = false;  ///< The player left by the pause dialog, so no second chance is offered.
+    /// The record holds the last run's result; false from the start of a run to its exit. `m_bEnded` cannot tell this,
+    /// since the reset to the menu clears it.
+    bool m_resultRecorded = true;
     bool isFirstStartGame = false;
     bool isFirstOpenLeaderboard = true;
     /// Once it is above 0, a reset leads to the menu although the tutorial is not done.

@@ -141,6 +141,7 @@ bool Gameplay::OnReborn(int birdReborn, bool bInvisible) {
 }
 
 void Gameplay::Exit() {
+    m_resultRecorded = true;
     m_parts->score.RecordResult();
     const int brains = m_parts->score.m_brainCollected;
     // A run without a star gets its best score from the result dialog.
@@ -157,6 +158,10 @@ void Gameplay::Exit() {
     statistics.Save();
     LoggerUtils::Log(statistics.sessionData.InfoString());
     LoggerUtils::Log(statistics.trackingData.dialyMissionData.InfoString());
+}
+
+void Gameplay::RecordResultBeforeExit() {
+    if (!std::exchange(m_resultRecorded, true)) m_parts->score.RecordResult();
 }
 
 void Gameplay::ResetGame() {

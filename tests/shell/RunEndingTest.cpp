@@ -190,8 +190,13 @@ TEST_F(RunEndingTest, AWinThatIsClosedBeforeItsRewardIsTakenPaysItOnce) {
         driver.Click("openChest/button");
     };
     const std::vector<Moment> moments{
+        {"in the run, before a star", 0, [] {}, 1},
         {"as the last star falls", 3, [] {}, 1},
+        {"with the horde lost after the last star", 3, [&] { LoseHorde(); }, 1},
         {"under the notice", 3, [&] { driver.Wait(1.5F); }, 1},
+        {"under the notice of a quit", 2, [&] { LeaveByPauseMenu(), driver.Wait(0.5F); }, 1},
+        {"under the notice of a skipped second chance", 1,
+         [&] { LoseHorde(), driver.Until("Second_Chance"), driver.Click("btn_skip"), driver.Wait(0.5F); }, 1},
         {"at the shut chest", 1, [&] { LeaveByPauseMenu(), driver.Until("FadeWin"); }, 1},
         {"as the chest opens", 2, [&] { LeaveByPauseMenu(), openChest(); }, 1},
         {"at the reward", 3, [&] { OpenChest(); }, 1},
@@ -201,11 +206,14 @@ TEST_F(RunEndingTest, AWinThatIsClosedBeforeItsRewardIsTakenPaysItOnce) {
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.when);
         const int gems = Player().gem();
+        const int gold = Player().gold();
         BeginRun(moment.stars);
         Target().typeReward = TypeFortuneReward::Gem;  // apart from the run's gold
         moment.reach();
         Launch();
         EXPECT_EQ(Player().gem() - gems, moment.factor * moment.stars * STAR_REWARD);
+        // A run without a star is not won yet: a quit in it pays none of its gold.
+        EXPECT_EQ(Player().gold() - gold, moment.stars > 0 ? RUN_GOLD : 0);
         EnterMenu();
     }
 }

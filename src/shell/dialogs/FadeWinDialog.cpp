@@ -40,12 +40,12 @@ void FadeWinDialog::Describe(TypeInfo& type) {
 
 void FadeWinDialog::Award(MissionInfo& passed) {
     missionPass = &passed;
+    m_resultIsDue = true;
     UITokenReward::OweUnseen(
         *this, [this] { return FortuneReward{.reward = missionPass->reward, .typeFortune = missionPass->typeReward}; });
 }
 
 void FadeWinDialog::RunAnim() {
-    m_resultIsDue = true;
     MusicManager::Instance()->StopSoundBonus();
     if (currentTarget >= 1) PopStarsFrom(0);
     LocalStatisticsTracker::Instance()->Save();
@@ -125,5 +125,8 @@ void FadeWinDialog::SwitchMainMenu() {
 }
 
 void FadeWinDialog::CreditRun() {
-    if (std::exchange(m_resultIsDue, false)) RunEnding::CreditResult();
+    if (!std::exchange(m_resultIsDue, false)) return;
+    // The notice resets the run as it fades; a quit under it or under the last star comes before that.
+    if (Gameplay* run = Gameplay::Instance()) run->RecordResultBeforeExit();
+    RunEnding::CreditResult();
 }

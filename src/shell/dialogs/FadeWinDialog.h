@@ -12,7 +12,8 @@ class Text;
 struct MissionInfo;
 
 /// The mission-complete dialog, which closes a run that reached a star. It counts the stars, opens a chest into the
-/// reward, and then leads back to the menu, crediting the run's gold on the way.
+/// reward, and then leads back to the menu, crediting the run's gold on the way. A run is won from its award on, so a
+/// quit from then until the gold is credited pays that gold too.
 class FadeWinDialog : public engine::Component {
 public:
     /// The stars reached, 1 to 3.
@@ -24,7 +25,7 @@ public:
     static void Describe(engine::TypeInfo& type);
 
     /// The run is over with a star of `passed`. Its reward is owed from now until the chest hands it to the Reward
-    /// dialog, so that a quit before then pays it.
+    /// dialog, and the run's gold until it is credited, so that a quit before then pays them.
     void Award(MissionInfo& passed);
     /// Pops the stars, then presents the chest.
     void RunAnim();
@@ -38,6 +39,7 @@ public:
 private:
     void OnCreate() override { ResetDialog(); }
     void OnAppQuit() override { CreditRun(); }
+    /// Once for each won run; it records the run first when the quit comes before the run's exit.
     void CreditRun();
     void PopStarsFrom(int first);
     static void AnimStar(engine::Object& target, int indexStar, engine::Action callback);
