@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "run/horde/BasePlayerObject.h"
+#include "world/Sight.h"
 #include "world/ground/FirstGroundTiles.h"
 #include "world/ground/GroundBufferObject.h"
 #include "world/ground/GroundSwitchObject.h"
@@ -32,6 +33,17 @@ TEST_F(Ground, ItsOutlineHasNotchedCornersAndReachesFarDown) {
     EXPECT_EQ(ground.mapSize().y, 100);
 }
 
+/// Adds the left and right ends, in world units, of the street pieces that are drawn.
+void AddPavedStretches(Object& ground, std::map<float, float>& ends) {
+    for (const Sprite* sprite : ground.GetAllInChildren<Sprite>()) {
+        if (!sprite->Owner().name.starts_with("Tile")) continue;
+        const Affine place = sprite->Owner().WorldMatrix();
+        const float left = place.origin.x;
+        EXPECT_TRUE(ends.emplace(left, (place * Vec2{sprite->picture->size.x, 0}).x).second)
+            << "two pieces at " << left;
+    }
+}
+
 TEST_F(Ground, ItsPiecesCoverEveryWidthWithoutGapOrOverlap) {
     auto& ground = Template::Get("preloads/GroundObject").Instantiate().Require<GroundObject>();
     std::set<std::string> seen;
@@ -39,20 +51,71 @@ TEST_F(Ground, ItsPiecesCoverEveryWidthWithoutGapOrOverlap) {
         ground.SetSize(static_cast<float>(width), 1);
         ground.Setup();
 
-        std::map<float, float> widthsByX;
-        for (const Sprite* sprite : ground.Owner().GetAllInChildren<Sprite>()) {
-            if (!sprite->Owner().name.starts_with("Tile")) continue;
-            ASSERT_TRUE(widthsByX.emplace(sprite->Owner().WorldPosition().x, sprite->picture->size.x).second);
-            if (sprite->Owner().Parent() != &ground.Owner()) seen.insert(sprite->Owner().name);
-        }
+        std::map<float, float> stretches;
+        AddPavedStretches(ground.Owner(), stretches);
         float edge = 0;
-        for (const auto& [x, pieceWidth] : widthsByX) {
-            ASSERT_NEAR(x, edge, 0.01) << "width " << width;
-            edge += pieceWidth;
+        for (const auto& [left, right] : stretches) {
+            ASSERT_NEAR(left, edge, 0.01) << "width " << width;
+            edge = right;
         }
         ASSERT_NEAR(edge, width * 120, 0.01);
+        for (const Sprite* sprite : ground.Owner().GetAllInChildren<Sprite>()) {
+            if (sprite->Owner().Parent() != &ground.Owner()) seen.insert(sprite->Owner().name);
+        }
     }
     EXPECT_THAT(seen, ElementsAre("Tile1", "Tile2", "Tile3", "Tile4", "Tile5"));
+}
+
+// Wider than its pieces reach, as a hand-made level or a transition ground that grows while the next zone loads.
+TEST_F(Ground, AWideStreetIsPavedWhereverTheHeadRunsOnIt) {
+    struct Case {
+        int width;
+        int growthPerColumn;
+    };
+    for (const auto [startWidth, growthPerColumn] : {Case{65, 0}, {68, 0}, {130, 0}, {1003, 0}, {16, 6}}) {
+        SCOPED_TRACE(startWidth);
+        auto& ground = Template::Get("preloads/GroundObject").Instantiate().Require<GroundObject>();
+        int width = startWidth;
+        ground.SetSize(static_cast<float>(width), 1);
+        ground.Setup();
+        for (int quarter = 0; quarter < 4 * width; ++quarter) {
+            const float x = -0.25F * static_cast<float>(quarter);
+            ground.SetMapPos({x, 0});
+            if (growthPerColumn > 0 && quarter % 4 == 0 && width < 200) {
+                width += growthPerColumn;
+                ground.SetSize(static_cast<float>(width), 1);
+                ground.Setup();
+            }
+            ground.OnGameStep(0);
+
+            std::map<float, float> stretches;
+            AddPavedStretches(ground.Owner(), stretches);
+            const float origin = ground.Owner().WorldPosition().x;
+            // In pixels from the segment's left end: what lies from where objects leave to where they wake.
+            float edge = std::max(0.0F, Sight::BEHIND - x) * 120;
+            const float needed = std::min(static_cast<float>(width), Sight::AHEAD - x) * 120;
+            for (const auto& [left, right] : stretches) {
+                if (left - origin <= edge + 0.01F) edge = std::max(edge, right - origin);
+            }
+            ASSERT_GE(edge, needed - 0.01F) << "bare street with the head at column " << -x << " of " << width;
+        }
+    }
+}
+
+TEST_F(Ground, ALongFlatStreetIsPavedAsFarAsItGoes) {
+    constexpr int STREET = 120;
+    StartRun(Level(Flat(STREET)));
+    for (const float column : {30.0F, 70.0F, 110.0F}) {
+        ASSERT_TRUE(RunTo(column));
+        const Rect view = Screen::View();
+        std::map<float, float> stretches;
+        for (GroundObject* ground : InUse<GroundObject>()) AddPavedStretches(ground->Owner(), stretches);
+        float edge = view.min.x;
+        for (const auto& [left, right] : stretches) {
+            if (left <= edge + 0.5F) edge = std::max(edge, right);
+        }
+        EXPECT_GE(edge, view.max.x) << "bare street at column " << column;
+    }
 }
 
 TEST_F(Ground, APlatformRisesToTheStreetOnceTheHeadIsClose) {

@@ -1,5 +1,7 @@
 #include "world/ground/GroundObject.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -54,6 +56,7 @@ void GroundObject::Setup() {
 
 void GroundObject::OnGameStep(float dtTime) {
     BaseObject::OnGameStep(dtTime);
+    KeepPavedInSight();
     if (HideWhenLeftBehind() && m_isTransitionGround) Gameplay::Instance()->HideTransitionTheme();
 }
 
@@ -68,10 +71,13 @@ void GroundObject::SortingImgWithLenght(float lenght) {
         Tiles = Owner().Children();
         std::erase_if(Tiles, [](const Object* child) { return TileRow::CellsOf(*child) == 0; });
     }
-    int widePiecesDue = static_cast<int>(lenght) / TileRow::WIDEST_PIECE;
+    const int wideCells = static_cast<int>(lenght) / TileRow::WIDEST_PIECE * TileRow::WIDEST_PIECE;
+    int widePiecesDue = wideCells / TileRow::WIDEST_PIECE;
     int restDue = static_cast<int>(lenght) % TileRow::WIDEST_PIECE;
 
     currentTiles.clear();
+    std::vector<Object*> widePieces;
+    Object* rest = nullptr;
     for (Object* piece : Tiles) {
         const int cells = TileRow::CellsOf(*piece);
         if (cells == 0) continue;
@@ -82,11 +88,35 @@ void GroundObject::SortingImgWithLenght(float lenght) {
         currentTiles.push_back(piece);
         if (!isWide) {
             restDue = 0;
-        } else if (auto* split = piece->Get<Ground5Split>()) {
-            split->ShowSplitGround();
+            rest = piece;
+        } else {
+            widePieces.push_back(piece);
+            if (auto* split = piece->Get<Ground5Split>()) split->ShowSplitGround();
         }
     }
     ModifyPositionTiles(currentTiles);
+
+    m_wanderingPieces.clear();
+    if (widePiecesDue <= 0) return;
+    // Too few wide pieces: the narrow one closes the far end, and the wide ones go along with the horde.
+    m_wanderingPieces = std::move(widePieces);
+    if (rest) rest->SetLocalPosition({static_cast<float>(wideCells) * GameDefines::GAME_UNIT, 0});
+    m_pavedTo = static_cast<int>(m_wanderingPieces.size()) * TileRow::WIDEST_PIECE;
+    m_widePavingEnd = wideCells;
+    KeepPavedInSight();
+}
+
+void GroundObject::KeepPavedInSight() {
+    while (!m_wanderingPieces.empty() && m_pavedTo < m_widePavingEnd) {
+        Object* hindmost = m_wanderingPieces.front();
+        const float hindmostEnd =
+            mapPos().x + hindmost->LocalPosition().x / GameDefines::GAME_UNIT + TileRow::WIDEST_PIECE;
+        if (hindmostEnd >= Sight::BEHIND) return;
+        hindmost->SetLocalPosition({static_cast<float>(m_pavedTo) * GameDefines::GAME_UNIT, 0});
+        if (auto* split = hindmost->Get<Ground5Split>()) split->ShowSplitGround();
+        m_pavedTo += TileRow::WIDEST_PIECE;
+        std::ranges::rotate(m_wanderingPieces, m_wanderingPieces.begin() + 1);
+    }
 }
 
 void GroundObject::ModifyPositionTiles(const std::vector<Object*>& lstObj) {

@@ -10,7 +10,8 @@ struct Picture;
 }  // namespace engine
 
 /// A block of street that the horde runs on. Its map position is its top left corner. It is drawn from the pieces that
-/// its template brings, which are only switched on and lined up.
+/// its template brings, which are only switched on and lined up. A block wider than its wide pieces reach keeps them
+/// under the horde: each one that falls out of sight behind is laid again ahead.
 class GroundObject : public BaseObject {
 public:
     static void Describe(engine::TypeInfo& type);
@@ -36,6 +37,8 @@ protected:
     virtual void ModifyPositionTiles(const std::vector<engine::Object*>& lstObj);
     /// Switches the segment off, and answers true, once its right end is out of sight.
     bool HideWhenLeftBehind();
+    /// Lays the wide pieces that are out of sight behind again ahead, while the block reaches further.
+    void KeepPavedInSight();
 
 private:
     std::vector<const engine::Picture*> tileThemes;
@@ -43,6 +46,11 @@ private:
     std::vector<engine::Object*> Tiles;
     const engine::Picture* tileTransiton = nullptr;
     std::vector<engine::Object*> currentTiles;
+    /// The wide pieces in use from left to right, while they are too few for the width; else empty.
+    std::vector<engine::Object*> m_wanderingPieces;
+    /// The first cell that no wide piece has paved yet, and the cell at which the wide pieces end.
+    int m_pavedTo = 0;
+    int m_widePavingEnd = 0;
     engine::Vec2 m_mapSize{0};
     engine::EdgeCollider* m_edgeCollider2D = nullptr;
     bool m_isTransitionGround = false;

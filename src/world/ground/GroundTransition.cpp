@@ -9,5 +9,6 @@ void GroundTransition::Describe(engine::TypeInfo& type) {
 }
 
 void GroundTransition::OnGameStep(float /*dtTime*/) {
+    KeepPavedInSight();
     if (HideWhenLeftBehind()) Gameplay::Instance()->HideTransitionTheme();
 }
