@@ -1,5 +1,10 @@
 #include "engine/render/Window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Shared.h"
@@ -23,6 +28,21 @@ void StartVideo(bool offscreen) {
                         (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") ||
                          SDL_GetCurrentVideoDriver() == std::string_view("dummy"));
     if (!started || unseen) throw Error("there is no display to open a window on");
+}
+
+/// The leak check runs at exit, after SDL has unloaded the GL driver; what the driver's own variables still pointed to
+/// would then read as leaked. So a build with the address sanitizer keeps every library that is loaded by now loaded.
+void KeepLibrariesForTheLeakCheck() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t /*size*/, void* /*data*/) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 /// The screen's size, made smaller when the desktop is.
@@ -69,6 +89,7 @@ Window::Window(const std::string& title, bool offscreen) {
     if (!renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
     m_renderer.reset(renderer, [window = m_window](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    KeepLibrariesForTheLeakCheck();
 
     if (const Surface icon{IMG_Load((Resources::Folder() / "Atlas/icon.png").c_str())}) {
         SDL_SetWindowIcon(m_window.get(), icon.get());
