@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <numeric>
 #include <vector>
 
@@ -12,27 +13,27 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> DIGITS[] = {{'0', '9'}, {0x0660, 0x0669}, {0x06F0, 0x06F9}};
+using Ranges = std::initializer_list<std::pair<char32_t, char32_t>>;
+
+bool IsInAny(char32_t character, Ranges ranges) {
     return std::ranges::any_of(
-        DIGITS, [&](const auto& range) { return character >= range.first && character <= range.second; });
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+bool IsDigit(char32_t character) {
+    return IsInAny(character, {{'0', '9'}, {0x0660, 0x0669}, {0x06F0, 0x06F9}});
 }
 
 /// Hebrew, Arabic and the scripts written like them.
 bool IsRightToLeft(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> LETTERS[] = {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}};
-    return !IsDigit(character) && std::ranges::any_of(LETTERS, [&](const auto& range) {
-        return character >= range.first && character <= range.second;
-    });
+    return !IsDigit(character) && IsInAny(character, {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}});
 }
 
 /// Blanks and punctuation, which take the direction of the letters around them.
 bool IsNeutral(char32_t character) {
     constexpr char32_t ASCII_END = 0x80;
-    constexpr std::pair<char32_t, char32_t> SIGNS[] = {{0x00A0, 0x00BF}, {0x2000, 0x206F}};
     if (character < ASCII_END) return !std::isalnum(static_cast<int>(character));
-    return std::ranges::any_of(
-        SIGNS, [&](const auto& range) { return character >= range.first && character <= range.second; });
+    return IsInAny(character, {{0x00A0, 0x00BF}, {0x2000, 0x206F}});
 }
 
 /// How deep a glyph lies in runs of either direction, which the bidirectional algorithm counts from 0 for a paragraph
