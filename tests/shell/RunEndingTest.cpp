@@ -1,7 +1,12 @@
 #include "ShellTest.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Image.h"
+#include "foundation/json/JsonRecord.h"
+#include "foundation/statistics/LocalStatisticsTracker.h"
+#include "missions/targets/MissionConfig.h"
+#include "missions/targets/MissionDataManager.h"
 #include "playtest/Monkey.h"
 
 using namespace engine;
@@ -216,6 +221,138 @@ TEST_F(RunEndingTest, AWinThatIsClosedBeforeItsRewardIsTakenPaysItOnce) {
         EXPECT_EQ(Player().gold() - gold, moment.stars > 0 ? RUN_GOLD : 0);
         EnterMenu();
     }
+}
+
+/// What a launch finds of the mission targets and of what a won run pays and counts.
+struct WinSave {
+    std::vector<std::string> targets;  // the six stored keys
+    int offered = 0;                   // the target that the menu then shows
+    int gold = 0;
+    int gems = 0;
+    int stars = 0;
+    int finished = 0;
+    int tutorialTurns = 0;
+
+    bool operator==(const WinSave&) const = default;
+    friend void PrintTo(const WinSave& save, std::ostream* out) {
+        *out << fmt::format("offered {} gold {} gems {} stars {} finished {} tutorials {}\n  {}", save.offered,
+                            save.gold, save.gems, save.stars, save.finished, save.tutorialTurns,
+                            fmt::join(save.targets, "\n  "));
+    }
+};
+
+class WonTargetTest : public RunEndingTest {
+protected:
+    static constexpr int PLAYED = 7;  // a survival target, whose type takes turns with one other
+    static constexpr int NEXT_TYPE = 4;
+
+    /// A player past the newbie targets and the group quests, in the menu on a data folder of its own, whose next
+    /// target is the one Easy target of `NEXT_TYPE`: so the choice is the same however the random numbers have run.
+    void EnterMenuWithTarget(const std::string& folder) {
+        options.dataFolder = options.dataFolder.parent_path() / folder;
+        driver = {};
+        Restart();
+        AddGameComponents();
+        EnterMenu();
+        MissionDataManager& data = *MissionDataManager::Instance();
+        data.missionsNewbie.clear();
+        data.missionsGroup.clear();
+        data.typeMissions = {static_cast<int>(MissionTrigger::RUN_S), NEXT_TYPE};
+        data.currentMissionInfo =
+            *std::ranges::find(MissionConfig::Instance()->m_missionConfigs, PLAYED, &MissionInfo::id);
+        data.SaveMissionInfoData();
+        EnterMenu();
+        ASSERT_EQ(Target().id, PLAYED);
+    }
+
+    /// Relaunches and reads what the launch found.
+    WinSave Relaunch() {
+        Launch();
+        WinSave save;
+        save.gold = Player().gold();
+        save.gems = Player().gem();
+        for (const char* key : {"KEY_MS_Target", "KEY_MS_Group", "KEY_MS_NEWBIE", "KEY_MS_TYPE_TARGET",
+                                "KEY_MS_Diff_Group", "KEY_MS_Group_Sequent"}) {
+            save.targets.push_back(Store::GetString(key));
+        }
+        driver.Until("MainMenu");  // the statistics are read on the way
+        save.offered = Target().id;
+        const PlayerData& player = LocalStatisticsTracker::Instance()->trackingData.playerData;
+        save.stars = player.maxScore;
+        save.finished = player.numberFinishMission;
+        save.tutorialTurns = player.countShowTutBuyHat + player.countShowTutFortune + player.countShowTutUpgrade;
+        return save;
+    }
+
+    /// From the end of the run to the menu's new target.
+    void ClaimAndWaitForTheNextTarget() {
+        OpenChest();
+        driver.Click("btnClaim");
+        driver.WaitFor([] { return Target().id != PLAYED; }, "the next target");
+        driver.Wait(2);
+    }
+};
+
+TEST_F(WonTargetTest, AWinThatIsClosedBeforeTheMenuTakesItsTargetIsPassedAsTheMenuWouldPassIt) {
+    struct Moment {
+        const char* when;
+        int stars;
+        std::function<void()> end;  // from the stars to the finish notice
+        std::function<void()> close;
+    };
+    const auto endByPauseMenu = [&] { LeaveByPauseMenu(); };
+    const auto endBySkip = [&] { LoseHorde(), driver.Until("Second_Chance"), driver.Click("btn_skip"); };
+    const auto claim = [&] { OpenChest(), driver.Click("btnClaim"); };
+    const std::vector<Moment> moments{
+        {"as the last star falls", 3, [] {}, [] {}},
+        {"with the horde lost after the last star", 3, [&] { LoseHorde(); }, [] {}},
+        {"under the notice", 3, [&] { driver.Wait(1.5F); }, [] {}},
+        {"under the notice of a quit", 2, endByPauseMenu, [&] { driver.Wait(0.5F); }},
+        {"under the notice of a skipped second chance", 1, endBySkip, [&] { driver.Wait(0.5F); }},
+        {"at the shut chest", 1, endByPauseMenu, [&] { WatchAd(), UntilButton("openChest/button"); }},
+        {"as the chest opens", 2, endByPauseMenu,
+         [&] { WatchAd(), UntilButton("openChest/button"), driver.Click("openChest/button"); }},
+        {"at the reward", 2, endByPauseMenu, [&] { OpenChest(); }},
+        {"during the break", 3, [] {},
+         [&] {
+             claim();
+             driver.Wait(1);
+             EXPECT_TRUE(IsOpen(DialogIndex::LoadingPopupNative));
+         }},
+        {"during the star flight", 3, [] {},
+         [&] {
+             claim();
+             driver.Until("MainMenu");
+             driver.Frame();
+             EXPECT_EQ(Target().id, PLAYED) << "the stars are still on their way";
+         }},
+        {"after the next target came", 2, endByPauseMenu, [&] { ClaimAndWaitForTheNextTarget(); }},
+    };
+    int folder = 0;
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        EnterMenuWithTarget(fmt::format("claimed{}", ++folder));
+        BeginRun(moment.stars);
+        moment.end();
+        ClaimAndWaitForTheNextTarget();
+        const WinSave claimed = Relaunch();
+        EXPECT_NE(claimed.offered, PLAYED);
+
+        EnterMenuWithTarget(fmt::format("closed{}", folder));
+        BeginRun(moment.stars);
+        moment.end();
+        moment.close();
+        EXPECT_EQ(Relaunch(), claimed);
+    }
+}
+
+TEST_F(WonTargetTest, AQuitInARunThatHasNotEndedKeepsItsTarget) {
+    EnterMenuWithTarget("playing");
+    BeginRun(2);
+    const std::string levels = Store::GetString("KEY_MS_Diff_Group");
+    Launch();
+    EXPECT_EQ(JsonRecord::Read<MissionInfo>(Store::GetString("KEY_MS_Target"))->id, PLAYED);
+    EXPECT_EQ(Store::GetString("KEY_MS_Diff_Group"), levels);
 }
 
 class MonkeyTest : public ShellTest, public testing::WithParamInterface<int> {};

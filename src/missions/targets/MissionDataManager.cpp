@@ -150,9 +150,26 @@ void MissionDataManager::SaveMissionInfoData() const {
 
 void MissionDataManager::OnAppQuit() {
     if (!currentMissionInfo) return;
+    // A won target is passed as the menu would pass it, so that the next launch offers the next one.
+    if (m_passIsDue) {
+        AdvanceCurrentGroup();
+        ReplaceCurrentTarget(false);
+        CountFinishedTarget();
+    }
     if (currentMissionInfo->isFinish) CreateNextMission(false);
     currentMissionInfo->Restart();
     SaveMissionInfoData();
+}
+
+void MissionDataManager::ReplaceCurrentTarget(bool isRefreshBtn) {
+    ReBootMission();
+    CreateNextMission(isRefreshBtn);
+    SaveMissionInfoData();
+}
+
+int MissionDataManager::CountFinishedTarget() {
+    if (LocalPlayerProfile::Instance()->gameData().IsRate()) return 0;
+    return ++LocalStatisticsTracker::Instance()->trackingData.playerData.numberFinishMission;
 }
 
 void MissionDataManager::CreateNextMission(bool isRefreshBtn) {
@@ -306,6 +323,7 @@ void MissionDataManager::ChangeMissionDifficult(DifficultMisison difficultMisiso
 }
 
 void MissionDataManager::AdvanceCurrentGroup() {
+    m_passIsDue = false;
     if (isCheatMission) return;
     const int group = currentMissionInfo->missionGroup;
     if (groupDiffMission[group] < TOP_GROUP_LEVEL) ++groupDiffMission[group];

@@ -52,6 +52,14 @@ public:
     void ChangeMissionDifficult(DifficultMisison difficultMisison);
     /// Notes that the current target was passed or refreshed.
     void AdvanceCurrentGroup();
+    /// Starts the current target over, makes the next one current and saves the choice.
+    void ReplaceCurrentTarget(bool isRefreshBtn);
+    /// The run that played the current target has ended with a star. The target stays current, for the win dialog
+    /// and the menu's star frame, until `AdvanceCurrentGroup` passes it; a quit before then passes it in the same way.
+    void OwePass() { m_passIsDue = true; }
+    /// Counts a passed target towards the offer to rate the game. Answers the new count, or 0 once the player has
+    /// rated it.
+    static int CountFinishedTarget();
 
     void ReBootMission() const { currentMissionInfo->Restart(); }
     void DoMission(int value) const { currentMissionInfo->doing = value; }
@@ -100,4 +108,5 @@ private:
     /// The targets read from the store. Only grows, so that none ever moves.
     std::deque<MissionInfo> m_loaded;
     std::optional<MissionData> m_missionData;
+    bool m_passIsDue = false;
 };

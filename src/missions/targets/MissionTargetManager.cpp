@@ -318,9 +318,8 @@ void MissionTargetManager::ResetMission(bool isRefreshMission) {
 }
 
 void MissionTargetManager::CreateMissionTarget(bool isRefreshBtn) {
-    RebootMission();
-    missionData().CreateNextMission(isRefreshBtn);
-    missionData().SaveMissionInfoData();
+    ClearCounters();
+    missionData().ReplaceCurrentTarget(isRefreshBtn);
     ShowMissionTarget();
     ShowIconMission();
     UpdateIngameMissionProgress();

@@ -7,6 +7,7 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "missions/rewards/UITokenReward.h"
 #include "missions/rewards/UnclaimedRewards.h"
+#include "missions/targets/MissionDataManager.h"
 #include "missions/targets/MissionInfo.h"
 #include "run/Gameplay.h"
 #include "shell/audio/MusicManager.h"
@@ -40,7 +41,8 @@ void FadeWinDialog::Describe(TypeInfo& type) {
 
 void FadeWinDialog::Award(MissionInfo& passed) {
     missionPass = &passed;
-    m_resultIsDue = true;
+    m_resultIsDue = m_tutorialTurnIsDue = true;
+    MissionDataManager::Instance()->OwePass();
     UITokenReward::OweUnseen(
         *this, [this] { return FortuneReward{.reward = missionPass->reward, .typeFortune = missionPass->typeReward}; });
 }
@@ -96,13 +98,17 @@ Routine FadeWinDialog::TurnIntoReward() {
     co_await Seconds{FLASH_SECONDS};
     ResetDialog();
     DialogManager::Instance()->HideDialog(DialogIndex::FadeWin, true);
-    LocalStatisticsTracker& statistics = *LocalStatisticsTracker::Instance();
-    PlayerData& player = statistics.trackingData.playerData;
+    CountTowardsShopTutorials();
+    LocalStatisticsTracker::Instance()->Save();
+    fade->SetActive(false);
+}
+
+void FadeWinDialog::CountTowardsShopTutorials() {
+    if (!std::exchange(m_tutorialTurnIsDue, false)) return;
+    PlayerData& player = LocalStatisticsTracker::Instance()->trackingData.playerData;
     ++player.countShowTutBuyHat;
     ++player.countShowTutFortune;
     ++player.countShowTutUpgrade;
-    statistics.Save();
-    fade->SetActive(false);
 }
 
 void FadeWinDialog::ResetDialog() {

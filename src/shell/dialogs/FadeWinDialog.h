@@ -13,7 +13,7 @@ struct MissionInfo;
 
 /// The mission-complete dialog, which closes a run that reached a star. It counts the stars, opens a chest into the
 /// reward, and then leads back to the menu, crediting the run's gold on the way. A run is won from its award on, so a
-/// quit from then until the gold is credited pays that gold too.
+/// quit from then until the gold is credited pays that gold too, and counts the win as the chest would.
 class FadeWinDialog : public engine::Component {
 public:
     /// The stars reached, 1 to 3.
@@ -25,7 +25,8 @@ public:
     static void Describe(engine::TypeInfo& type);
 
     /// The run is over with a star of `passed`. Its reward is owed from now until the chest hands it to the Reward
-    /// dialog, and the run's gold until it is credited, so that a quit before then pays them.
+    /// dialog, and the run's gold until it is credited, so that a quit before then pays them. The target is passed
+    /// from now on too, though the menu replaces it only after the break.
     void Award(MissionInfo& passed);
     /// Pops the stars, then presents the chest.
     void RunAnim();
@@ -38,9 +39,14 @@ public:
 
 private:
     void OnCreate() override { ResetDialog(); }
-    void OnAppQuit() override { CreditRun(); }
+    void OnAppQuit() override {
+        CreditRun();
+        CountTowardsShopTutorials();
+    }
     /// Once for each won run; it records the run first when the quit comes before the run's exit.
     void CreditRun();
+    /// Once for each won run: each win brings the shop's tutorials nearer.
+    void CountTowardsShopTutorials();
     void PopStarsFrom(int first);
     static void AnimStar(engine::Object& target, int indexStar, engine::Action callback);
     void PresentChest();
@@ -55,4 +61,5 @@ private:
     engine::Animator* chestOldGift = nullptr;
     engine::RoutineHandle m_opening;
     bool m_resultIsDue = false;
+    bool m_tutorialTurnIsDue = false;
 };

@@ -10,6 +10,7 @@
 #include "foundation/statistics/LocalStatisticsTracker.h"
 #include "missions/fortune/FortuneStartDialog.h"
 #include "missions/rewards/DailyGiftManager.h"
+#include "missions/targets/MissionDataManager.h"
 #include "missions/targets/MissionInfoDialog.h"
 #include "missions/targets/MissionTargetManager.h"
 #include "run/Gameplay.h"
@@ -247,9 +248,8 @@ void MainMenuView::ChangeMission() {
 }
 
 void MainMenuView::CountFinishedMission() {
-    if (Player().IsRate()) return;
-    const int finished = ++LocalStatisticsTracker::Instance()->trackingData.playerData.numberFinishMission;
-    if (finished % numberMissionShowRate == 0) canShowRate = true;
+    const int finished = MissionDataManager::CountFinishedTarget();
+    if (finished > 0 && finished % numberMissionShowRate == 0) canShowRate = true;
 }
 
 void MainMenuView::TestAnimStar() {
