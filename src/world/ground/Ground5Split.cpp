@@ -19,6 +19,9 @@ struct Split {
 
 constexpr std::array<Split, 5> arrRally{{{40, {5}}, {55, {4, 1}}, {70, {3, 2}}, {85, {3, 1, 1}}, {100, {2, 1, 2}}}};
 
+/// The most pieces that a split shows.
+constexpr size_t MOST_PIECES = std::tuple_size_v<decltype(Split::widths)>;
+
 }  // namespace
 
 void Ground5Split::OnCreate() {
@@ -26,7 +29,11 @@ void Ground5Split::OnCreate() {
 }
 
 void Ground5Split::HideAll() {
-    if (objGround.empty()) objGround = Owner().Children();
+    if (objGround.empty()) {
+        objGround = Owner().Children();
+        // Room for the longest row up front, so that showing a piece again while the run goes allocates nothing.
+        curGrounds.reserve(MOST_PIECES);
+    }
     for (Object* piece : objGround) piece->SetActive(false);
     curGrounds.clear();
 }
