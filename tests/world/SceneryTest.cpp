@@ -1,7 +1,13 @@
+#include <limits>
+#include <map>
+
 #include "WorldTest.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "run/horde/BasePlayerObject.h"
+#include "run/level/LevelStreamer.h"
+#include "world/ground/GroundTransition.h"
 #include "world/scenery/MilestoneObject.h"
 #include "world/scenery/ScrollingBGTile.h"
 #include "world/scenery/ThemeValue.h"
@@ -31,6 +37,59 @@ TEST_F(Scenery, EveryZoneChangeRaisesTheSpeedAndChangesTheSky) {
         driver.Wait(4);
         EXPECT_NEAR(run().GetCurrenMoveXSpeed(), speed + 0.43, 0.001);
         EXPECT_NE(SkyOf(theme), sky);
+    }
+}
+
+// The bridge is one ground that moves on to each zone change. A level that ends before the horde has left the last one
+// behind must not keep its gate from working at the next.
+TEST_F(Scenery, HoweverShortTheLevelEachBridgeStepsTheSpeedAndFadesTheSkyAsTheHordeCrossesIt) {
+    constexpr int ZONE_CHANGES = 3;
+    // In map units from the bridge's start: the front edges of the gate's two trigger areas, and the head's reach and a
+    // frame's run either side of them.
+    constexpr float SPEED_AT = 1;
+    constexpr float SKY_AT = 5;
+    constexpr float LEEWAY = 0.5F;
+    for (const int columns : {10, 12, 16, 19, 22, 40}) {
+        SCOPED_TRACE(fmt::format("levels of {} columns", columns));
+        StartRun(Level(Flat(columns)), 5);
+        const LevelStreamer& streamer = run().Parts().streamer;
+        const Object& theme = run().currentActiveTheme()->Owner();
+        const auto sky = [&] { return std::pair{theme.At<Image>("Glow1").color, theme.At<Image>("Glow2").color}; };
+        const auto onBridge = [&] {
+            return run().GetHeadZombie()->mapPos().x - streamer.m_groundTransition->mapPos().x;
+        };
+
+        // By zone step: where on its bridge the speed stepped, and where the sky began to fade.
+        std::map<int, std::vector<float>> speedSteps;
+        std::map<int, std::vector<float>> skyFades;
+        float speed = run().GetCurrenMoveXSpeed();
+        auto lastSky = sky();
+        bool fading = false;
+        for (int frame = 0; streamer.m_tunnelIdx <= ZONE_CHANGES; ++frame) {
+            ASSERT_LT(frame, 60 * 120);
+            ASSERT_TRUE(run().IsPlaying());
+            driver.Frame();
+            const int step = streamer.m_tunnelIdx;
+            if (run().GetCurrenMoveXSpeed() != speed) {
+                EXPECT_NEAR(run().GetCurrenMoveXSpeed() - speed, 0.43, 0.001);
+                EXPECT_EQ(run().realTunnelIdx(), step) << "the speed lags behind the zones";
+                speedSteps[step].push_back(onBridge());
+                speed = run().GetCurrenMoveXSpeed();
+            }
+            const bool changes = sky() != lastSky;
+            if (changes && !fading) skyFades[step].push_back(onBridge());
+            fading = changes;
+            lastSky = sky();
+        }
+        // Not a number unless it happened once.
+        const auto once = [](std::map<int, std::vector<float>>& seen, int step) {
+            return seen[step].size() == 1 ? seen[step][0] : std::numeric_limits<float>::quiet_NaN();
+        };
+        EXPECT_TRUE(speedSteps[0].empty() && skyFades[0].empty()) << "the first zone has no gate";
+        for (int step = 1; step <= ZONE_CHANGES; ++step) {
+            EXPECT_NEAR(once(speedSteps, step), SPEED_AT, LEEWAY) << "the speed step at zone change " << step;
+            EXPECT_NEAR(once(skyFades, step), SKY_AT, LEEWAY) << "the sky's fade at zone change " << step;
+        }
     }
 }
 

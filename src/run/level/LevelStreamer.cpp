@@ -117,8 +117,14 @@ void LevelStreamer::BeginRun() {
 void LevelStreamer::HideTransitionTheme() const {
     Object& scenery = m_transtionTheme->Owner();
     scenery.SetParent(nullptr);
-    for (ZoneTrigger* trigger : scenery.GetAllInChildren<ZoneTrigger>(Include::Inactive)) trigger->ResetTrigger();
+    ArmTransitionTriggers();
     scenery.SetActive(false);
+}
+
+void LevelStreamer::ArmTransitionTriggers() const {
+    for (ZoneTrigger* trigger : m_transtionTheme->Owner().GetAllInChildren<ZoneTrigger>(Include::Inactive)) {
+        trigger->ResetTrigger();
+    }
 }
 
 float LevelStreamer::BuiltUntil() const {
@@ -173,6 +179,9 @@ void LevelStreamer::BeginZoneStep(float initDist) {
         scenery.position = Vec2{0};
         scenery.scale = Vec2{1};
         scenery.SetActive(true);
+        // The scenery may come straight from the last zone change, when that level was too short for the bridge to
+        // leave the screen and take the scenery with it.
+        ArmTransitionTriggers();
     }
     PlaceStarterHumans(width + STARTER_HUMANS_DISTANCE);
     m_groundTransition->Setup();

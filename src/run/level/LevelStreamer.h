@@ -45,6 +45,7 @@ public:
 
     /// Sets off the bombs, covers the holes and drops the obstacles of the next few seconds.
     void MakeSafeNextArea();
+    /// Takes the zone-change scenery off the bridge, and arms its triggers for the next zone change.
     void HideTransitionTheme() const;
 
     int ZoneCount() const { return static_cast<int>(m_activeMaps.size()); }
@@ -63,7 +64,9 @@ private:
     /// `initDist` is the map x of the first column to build.
     void GenerateZoneMap(float initDist);
     void GenerateChunk(float initDist);
+    /// Lays the bridge and, from the second zone step on, hangs the zone-change scenery on it with its triggers armed.
     void BeginZoneStep(float initDist);
+    void ArmTransitionTriggers() const;
     /// Lays more flat ground while the pools are still filling.
     void WidenTransition();
     void PlaceStarterHumans(float afterX);
