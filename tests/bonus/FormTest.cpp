@@ -202,6 +202,45 @@ TEST_F(FormTest, ABombThatTurnsIntoCoinsHurtsNobodyInTheSameStep) {
     }
 }
 
+TEST_F(FormTest, WhatARiderTakesTheWaveLeavesAlone) {
+    // Placed there, a thing meets the wave and the riders in the same step, and the riders are told first.
+    constexpr float AT_THE_WAVE = 0.2F;
+    const auto counted = [] {
+        const FormCounters& all = Counters();
+        int sum = 0;
+        for (size_t form = 0; form < std::size(all.destroyBom); ++form) {
+            sum += all.destroyBom[form] + all.flipVehicleTime[form] + all.flipCarTime[form] + all.flipBusTime[form] +
+                   all.flipTankTime[form];
+        }
+        return sum;
+    };
+    Begin(40, Wavelorn);
+    int takings = 0;
+    Shared<Mixer>().onPlay.Add([&](const AudioClip& clip) {
+        for (const std::string_view taking : {"bomb_", "explode_", "burn_", "flip_"})
+            takings += clip.name.starts_with(taking);
+    });
+    const struct {
+        const char* thing;
+        std::function<BaseObject&(float)> place;
+    } things[] = {
+        {"bomb", [](float x) -> BaseObject& { return PlaceBomb(x); }},
+        {"parked car", [](float x) -> BaseObject& { return PlaceParked(x, CAR_ID); }},
+        {"racing car", [](float x) -> BaseObject& { return PlaceRacer(x); }},
+    };
+    for (const auto& [thing, place] : things) {
+        SCOPED_TRACE(thing);
+        const int countedBefore = counted();
+        takings = 0;
+        const Collider& body = *place(Head().mapPos().x + AT_THE_WAVE).Owner().Get<Collider>();
+        driver.WaitFor([&] { return !body.IsRunning(); }, "its taking", 1);
+        driver.Wait(0.3F);
+        EXPECT_EQ(takings, 1);
+        EXPECT_LE(counted() - countedBefore, 1);
+        GrowHorde(40);
+    }
+}
+
 TEST_F(FormTest, MagnetsComeWithTheirUpgrade) {
     for (const auto& [form, level] : {std::pair{Quarterback, 2}, {Balloons, 2}, {RiderZ, 1}}) {
         for (const int bought : {level - 1, level}) {

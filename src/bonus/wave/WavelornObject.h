@@ -19,7 +19,6 @@ public:
 
 private:
     void OnCreate() override;
-    bool Heeds(const engine::Collider& /*other*/) const override { return true; }
     bool LandsOnContact() const override { return false; }
     void TouchHuman(HumanObject& human) override;
     void TouchParked(VehicleObject& vehicle, const Encounter& how) override;
