@@ -53,6 +53,25 @@ TEST_F(HorizontalScrollSnapRandomTest, ADragComesToRestOnAPage) {
     EXPECT_EQ(MiddleOf(strip.CurrentPage()), 0);
 }
 
+TEST_F(HorizontalScrollSnapRandomTest, ASpeedIsSlowBetweenTheStartingSpeedAndTheThresholdOnEitherSide) {
+    constexpr float STARTING_SPEED = 20;
+    constexpr float WHEEL_SPEED = 450;  // of one notch
+    strip.swipeVelocityThreshold = 100;
+    for (const auto& [speed, isSlow] : {std::pair{50.0F, true},
+                                        {10.0F, false},
+                                        {150.0F, false},
+                                        {-50.0F, true},
+                                        {-10.0F, false},
+                                        {-150.0F, false},
+                                        {0.0F, false}}) {
+        SCOPED_TRACE(speed);
+        strip.ScrollTo(strip.Offset());
+        strip.OnWheel(speed / WHEEL_SPEED);
+        ASSERT_FLOAT_EQ(-strip.Velocity(), speed);
+        EXPECT_EQ(strip.IsRectMovingSlowerThanThreshold(STARTING_SPEED), isSlow);
+    }
+}
+
 TEST_F(HorizontalScrollSnapRandomTest, PagesComeAndGo) {
     strip.GoToPage(5);
     EXPECT_EQ(strip.RemoveChild(6), nullptr);

@@ -1,5 +1,7 @@
 #include "shell/widgets/HorizontalScrollSnapRandom.h"
 
+#include <cmath>
+
 #include "engine/audio/UiSound.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Object.h"
@@ -60,8 +62,7 @@ std::vector<Object*> HorizontalScrollSnapRandom::RemoveAllChildren(bool worldPos
 }
 
 bool HorizontalScrollSnapRandom::IsRectMovingSlowerThanThreshold(float startingSpeed) const {
-    // The content moves against the offset.
-    const float speed = -Velocity();
-    if (speed > 0) return speed > startingSpeed && speed < swipeVelocityThreshold;
-    return speed < 0 && speed < startingSpeed && speed > -swipeVelocityThreshold;
+    // Both bounds are taken on the side towards which the strip moves.
+    const float speed = std::abs(Velocity());
+    return speed > 0 && speed > startingSpeed && speed < swipeVelocityThreshold;
 }

@@ -23,7 +23,7 @@ public:
     engine::Object* RemoveChild(int index, bool worldPositionStays = false);
     std::vector<engine::Object*> RemoveAllChildren(bool worldPositionStays = false);
 
-    /// Whether the speed lies between `startingSpeed` and the swipe threshold, on its own side of zero.
+    /// Whether the speed lies between `startingSpeed` and the swipe threshold, both taken on its own side of zero.
     bool IsRectMovingSlowerThanThreshold(float startingSpeed) const;
 
 private:
