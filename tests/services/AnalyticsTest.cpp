@@ -141,6 +141,21 @@ TEST_F(AnalyticsTest, WithTheLogOnNeitherKeyNorTokenIsWritten) {
     for (const char* secret : {"secret-", "e47b9a05", "qZ7mWb2Rk"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
+TEST_F(AnalyticsTest, TheLogSwitchHoldsFromTheFirstLineOfTheStartUp) {
+    for (const bool isShowLog : {true, false}) {
+        SCOPED_TRACE(isShowLog);
+        options.settings = {fmt::format("isShowLog={}", isShowLog)};
+        testing::internal::CaptureStderr();
+        Launch();
+        driver.Wait(5);
+        const std::string log = testing::internal::GetCapturedStderr();
+        Log::SetEnabled(false);
+        for (const char* line : {"TAVRO - InitializeFirebase\n", "TAVRO - FIREBASE INIT\n"}) {
+            EXPECT_EQ(log.find(line) != std::string::npos, isShowLog) << line;
+        }
+    }
+}
+
 TEST_F(AnalyticsTest, AttributionDataIsLoggedWhateverItHolds) {
     AppsFlyerTracking& appsFlyer = *AppsFlyerTracking::Instance();
     Log::SetEnabled(true);

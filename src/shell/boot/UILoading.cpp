@@ -54,6 +54,8 @@ void UILoading::Describe(TypeInfo& type) {
 
 void UILoading::OnCreate() {
     RecordInstance();
+    // Before anything of the start-up writes its first line, the Firebase check's included.
+    Log::SetEnabled(Settings::Flag("isShowLog"));
     FirebaseManager::Instance()->InitializeFirebase();
 }
 
@@ -62,7 +64,6 @@ void UILoading::StartLoadingToGame() {
     AdsManager::Instance()->InitAds();
     QuennelLeaderBoardServices::Instance()->Init();
     leaderBoardInitDone = true;
-    Log::SetEnabled(Settings::Flag("isShowLog"));
     TrackingManager::Instance()->InitTracking();
     LocalStatisticsTracker::Instance()->Load([] { PushNotificationManager::Instance()->RequestNotification(); });
     fbTrackingInitDone = true;
