@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-/// Lines on the standard error stream. Safe on any thread.
+/// Lines on the standard error stream, each one line of printable text: controls and bytes that are not UTF-8 are
+/// written as \xhh. Safe on any thread.
 namespace engine::Log {
 
 /// The game's running commentary; written only while the log is switched on.
