@@ -99,8 +99,10 @@ TEST_F(QuestTest, ProgressIsSavedAndTheScreenCongratulatesWhenTheLastQuestIsSkip
     EXPECT_FALSE(Shows("ALL DONE"));
 
     Tap("Quest2/btnSkip");
-    EXPECT_TRUE(Shows("Progress 100%"));
     EXPECT_TRUE(Shows("ALL DONE"));
+    // The congratulation's ribbon lies over the progress bar until it is closed.
+    Tap("QuestComplete_popup/Frame/btnOk");
+    EXPECT_TRUE(Shows("Progress 100%"));
 }
 
 }  // namespace

@@ -382,9 +382,9 @@ TEST_F(Running, ACoinGroupIsCompleteWithItsLastCoin) {
 TEST_F(Running, FloatingTextsAndEffectsGoBackForTheNextUse) {
     StartRun(Level(Flat(40)));
     for (int round = 0; round < 2; ++round) {
-        for (const auto type : {DamageInfo::DamageType::Gold, DamageInfo::DamageType::Human}) {
-            DamageHintMgr::Instance()->AddDamageInfo("+2", {0, 100}, type);
-        }
+        // The human's dot goes beside the coins' text, which it would hide.
+        DamageHintMgr::Instance()->AddDamageInfo("+2", {0, 100}, DamageInfo::DamageType::Gold);
+        DamageHintMgr::Instance()->AddDamageInfo("+2", {150, 100}, DamageInfo::DamageType::Human);
         AnimationFxManager::Instance()->CreateNewAnimationFx("lightGold", {});
         AnimationFxManager::Instance()->CreateNewSkeletonFx("Puff", {});
         const std::array<const Object*, 2> effects{World::Find("CoinSparkle(Clone)"), World::Find("DustPuff(Clone)")};
