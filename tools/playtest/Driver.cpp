@@ -1,16 +1,19 @@
 #include "playtest/Driver.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <thread>
-#include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Shared.h"
 #include "engine/net/Http.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/UIElement.h"
@@ -28,35 +31,83 @@ Vec2 MiddleOf(const Object& object) {
     return Screen::FromWorld(object.WorldRect().Center());
 }
 
-/// Where a visual stands among those drawn, and how strongly it is drawn.
-struct Drawn {
+/// A quad that a visual draws in the world, drawn strongly enough to hide what lies beneath.
+struct Cover {
+    /// Among the stage's entries, from the back.
     int order;
-    float alpha;
+    const Object* owner;
+    const Texture* texture;
+    Rect clip;
+    Rect bounds{};
+    std::array<Vertex, 4> corners{};
 };
-using DrawnVisuals = std::unordered_map<const Visual*, Drawn>;
 
-/// An image drawn so strongly that nothing beneath it shows through.
+/// Nothing shows through a pixel of this opacity or more.
 constexpr float OPAQUE_ALPHA = 0.99F;
+
+/// How strongly the quad paints a point of the world: its colour's opacity times its picture's there, or 0 off it.
+float OpacityAt(const Cover& cover, Vec2 point) {
+    const auto& [a, b, c, d] = cover.corners;
+    for (const auto& [first, second] : {std::pair(&b, &c), std::pair(&c, &d)}) {
+        // The triangle a, first, second, as the screen draws it.
+        const Vec2 along = first->position - a.position;
+        const Vec2 across = second->position - a.position;
+        const float area = along.x * across.y - along.y * across.x;
+        if (std::abs(area) < 1e-6F) continue;
+        const Vec2 offset = point - a.position;
+        const float u = (offset.x * across.y - offset.y * across.x) / area;
+        const float v = (along.x * offset.y - along.y * offset.x) / area;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        const float tint = static_cast<float>(a.color.a) / 255;
+        if (!cover.texture) return tint;
+        return tint * cover.texture->AlphaAt(a.uv + (first->uv - a.uv) * u + (second->uv - a.uv) * v);
+    }
+    return 0;
+}
+
+/// The quads that the stage draws opaque, as the screen would draw them but in world units. A label covers nothing:
+/// its letters leave most of its rectangle clear.
+std::vector<Cover> OpaqueQuads(std::span<const Stage::Entry> entries) {
+    constexpr auto OPAQUE_TINT = static_cast<std::uint8_t>(OPAQUE_ALPHA * 255);
+    std::vector<Cover> covers;
+    DrawList scratch;
+    for (int order = 0; order < static_cast<int>(entries.size()); ++order) {
+        const auto& [visual, presentation, treeOrder] = entries[order];
+        if (dynamic_cast<const Text*>(visual) || presentation.alpha < OPAQUE_ALPHA) continue;
+        const Rect clip = presentation.clip.Intersection(Screen::View());
+        scratch.Clear();
+        scratch.BeginVisual();
+        visual->Draw(Painter(scratch, presentation.matrix, clip, presentation.alpha));
+        for (const DrawList::Batch& batch : scratch.Batches()) {
+            for (size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+                const auto quad = std::span(batch.vertices).subspan(first, 4);
+                if (quad[0].color.a < OPAQUE_TINT) continue;
+                Cover& cover = covers.emplace_back(order, &visual->Owner(), batch.texture, clip);
+                std::ranges::copy(quad, cover.corners.begin());
+                cover.bounds = {quad[0].position, quad[0].position};
+                for (const Vertex& corner : quad) cover.bounds = cover.bounds.Union({corner.position, corner.position});
+            }
+        }
+    }
+    return covers;
+}
+
+/// Whether a picture drawn above the visual hides its middle with pixels that are opaque there: a label under a panel,
+/// touchable or not, cannot be read, while one under a dimmed cover or inside a frame's hollow still can. What is drawn
+/// on the same button belongs to it, as an icon on its well; off buttons, what lies on the visual's own object.
+bool IsCovered(const Visual& visual, int order, const std::vector<Cover>& covers) {
+    const Button* button = visual.Owner().GetInParent<Button>();
+    const Object& whole = button ? button->Owner() : visual.Owner();
+    const Vec2 middle = visual.Owner().WorldRect().Center();
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+        return cover.order > order && cover.bounds.Contains(middle) && cover.clip.Contains(middle) &&
+               !cover.owner->IsInside(whole) && OpacityAt(cover, middle) >= OPAQUE_ALPHA;
+    });
+}
 
 float AlphaOf(const Stage::Entry& entry) {
     const auto* graphic = dynamic_cast<const Graphic*>(entry.visual);
     return entry.presentation.alpha * (graphic ? graphic->color.a : 1);
-}
-
-/// Whether a touchable drawn above the visual, and opaque, lies on its middle and so hides it there: a label under a
-/// panel can be neither read nor touched, while one under a dimmed cover can still be read.
-bool IsCovered(const Visual& visual, const DrawnVisuals& drawn) {
-    const int order = drawn.at(&visual).order;
-    bool isCovered = false;
-    TouchRouter::VisitHitsAt(MiddleOf(visual.Owner()), [&](const TouchRouter::Hit& hit) {
-        const Object& cover = hit.touchable->Owner();
-        if (drawn.at(hit.touchable).order < order) return false;
-        const auto* image = &cover == &visual.Owner() ? nullptr : cover.Get<Image>();
-        const auto look = image ? drawn.find(image) : drawn.end();
-        isCovered = look != drawn.end() && look->second.alpha >= OPAQUE_ALPHA;
-        return !isCovered;
-    });
-    return isCovered;
 }
 
 /// The visuals of that type that a player can see: drawn with some alpha and at some scale, their middle inside their
@@ -64,20 +115,17 @@ bool IsCovered(const Visual& visual, const DrawnVisuals& drawn) {
 template <class T>
 std::vector<T*> OnShow() {
     std::vector<T*> shown;
-    DrawnVisuals drawn;
     const auto entries = Shared<Stage>().Gather();
+    const std::vector<Cover> covers = OpaqueQuads(entries);
     for (int order = 0; order < static_cast<int>(entries.size()); ++order) {
         const auto& [visual, presentation, treeOrder] = entries[order];
-        const float alpha = AlphaOf(entries[order]);
-        drawn[visual] = {order, alpha};
         auto* match = dynamic_cast<T*>(visual);
         const Vec2 scale = presentation.matrix.Scale();
-        if (!match || alpha <= 0 || scale.x * scale.y <= 0) continue;
+        if (!match || AlphaOf(entries[order]) <= 0 || scale.x * scale.y <= 0) continue;
         const Vec2 middle = visual->Owner().WorldRect().Center();
-        if (presentation.clip.Intersection(Screen::View()).Contains(middle)) shown.push_back(match);
+        if (!presentation.clip.Intersection(Screen::View()).Contains(middle)) continue;
+        if (!IsCovered(*visual, order, covers)) shown.push_back(match);
     }
-    // The touch router gathers the stage anew, which ends the entries above.
-    std::erase_if(shown, [&](const T* visual) { return IsCovered(*visual, drawn); });
     return shown;
 }
 

@@ -50,7 +50,8 @@ public:
     void Back();
 
     /// What a player can see on the screen, from back to front. A label under a dimmed cover counts; one faded out,
-    /// shrunk to nothing or under an opaque panel does not. `Click` and `Buttons` see the same.
+    /// shrunk to nothing or with an opaque picture drawn over its middle, touchable or not, does not. `Click` and
+    /// `Buttons` see the same.
     static std::vector<Label> Texts();
     static bool ShowsText(std::string_view text);
     /// The buttons that a touch on their middle would press.

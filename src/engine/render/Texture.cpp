@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Error.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -31,6 +32,23 @@ std::span<Pixel> Texture::EditRow(int y) {
     m_firstChangedRow = std::min(m_firstChangedRow, y);
     m_endChangedRow = std::max(m_endChangedRow, y + 1);
     return std::span(m_pixels).subspan(static_cast<size_t>(y) * m_width, m_width);
+}
+
+float Texture::AlphaAt(Vec2 share) const {
+    if (m_width <= 0 || m_height <= 0) return 0;
+    const int x = std::clamp(static_cast<int>(share.x * static_cast<float>(m_width)), 0, m_width - 1);
+    const int y = std::clamp(static_cast<int>(share.y * static_cast<float>(m_height)), 0, m_height - 1);
+    if (m_file.empty()) return static_cast<float>(Row(y)[x].a) / 255;
+    if (m_fileAlpha.empty()) {
+        const Surface page = ToRgba(IMG_Load(m_file.c_str()));
+        if (!page || page->w != m_width || page->h != m_height) throw Error("cannot read {}", m_file.string());
+        m_fileAlpha.resize(static_cast<size_t>(m_width) * m_height);
+        for (int row = 0; row < m_height; ++row) {
+            std::ranges::transform(SurfaceRow(*page, row), m_fileAlpha.begin() + static_cast<ptrdiff_t>(row) * m_width,
+                                   &Pixel::a);
+        }
+    }
+    return static_cast<float>(m_fileAlpha[static_cast<size_t>(y) * m_width + x]) / 255;
 }
 
 }  // namespace engine

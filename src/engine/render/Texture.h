@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 struct Pixel {
@@ -31,6 +33,10 @@ public:
     /// Only for painted textures. Rows count from the top.
     std::span<const Pixel> Row(int y) const;
     std::span<Pixel> EditRow(int y);
+    /// How opaque the pixel is at those shares of the width and the height, from the top left, from 0 to 1. Drawing
+    /// needs none of this: a texture from a file reads the file on the first call and keeps a byte a pixel. What a
+    /// camera draws into reads as transparent, for those pixels stay with the renderer.
+    float AlphaAt(Vec2 share) const;
 
 private:
     friend class Window;
@@ -39,6 +45,7 @@ private:
     int m_width;
     int m_height;
     std::vector<Pixel> m_pixels;
+    mutable std::vector<std::uint8_t> m_fileAlpha;
 
     // The window's copy, and the rows that have changed since it was made.
     mutable std::shared_ptr<void> m_uploaded;

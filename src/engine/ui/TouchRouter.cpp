@@ -14,17 +14,8 @@ constexpr float DRAG_THRESHOLD = 10;
 }  // namespace
 
 TouchRouter::Hit TouchRouter::HitAt(Vec2 screenPoint) {
-    Hit topmost;
-    VisitHitsAt(screenPoint, [&](const Hit& hit) {
-        topmost = hit;
-        return false;
-    });
-    return topmost;
-}
-
-void TouchRouter::VisitHitsAt(Vec2 screenPoint, const std::function<bool(const Hit&)>& visit) {
     const Vec2 point = Screen::ToWorld(screenPoint);
-    if (!Screen::View().Contains(point)) return;
+    if (!Screen::View().Contains(point)) return {};
     const auto entries = Shared<Stage>().Gather();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const Presentation& shown = entry->presentation;
@@ -32,9 +23,11 @@ void TouchRouter::VisitHitsAt(Vec2 screenPoint, const std::function<bool(const H
         if (!touchable || !shown.blocksTouches || !shown.clip.Contains(point)) continue;
         const Rect rect = touchable->Owner().LocalRect();
         const Affine matrix = touchable->Owner().WorldMatrix();
-        if (!matrix.Bounds(rect).Contains(point) || !rect.Contains(matrix.Inverse() * point)) continue;
-        if (!visit({touchable, shown.interactable && touchable->interactable})) return;
+        if (matrix.Bounds(rect).Contains(point) && rect.Contains(matrix.Inverse() * point)) {
+            return {touchable, shown.interactable && touchable->interactable};
+        }
     }
+    return {};
 }
 
 Touchable* TouchRouter::DragTakerOf(const Hit& hit) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/ui/Touchable.h"
 
 namespace engine {
@@ -17,8 +15,6 @@ public:
 
     /// The topmost touchable at a point of the screen.
     static Hit HitAt(Vec2 screenPoint);
-    /// Every touchable at a point of the screen, topmost first, for as long as `visit` answers true.
-    static void VisitHitsAt(Vec2 screenPoint, const std::function<bool(const Hit&)>& visit);
 
     /// For the `App`, once a frame.
     void Dispatch();
