@@ -30,6 +30,36 @@ std::u32string SeenFromTheLeft(std::string_view text) {
     return seen;
 }
 
+/// A line laid out, with the ink of each of its glyphs where the layout puts it, y up from the baseline; empty for a
+/// glyph that draws nothing.
+struct InkedLine {
+    TextLayout layout;
+    std::vector<Rect> inks;
+
+    explicit InkedLine(std::string_view text) {
+        const Font& font = Font::Get("body");
+        layout.Parse(text, false, font);
+        layout.Break(1000);
+        for (const auto& glyph : layout.glyphs) {
+            const Rect ink = glyph.form > ' ' ? font.Ink(glyph.form) : Rect{};
+            const Vec2 pen = Vec2{glyph.x, 0} + glyph.shift;
+            inks.push_back(ink.Size() == Vec2{0} ? Rect{} : Rect{ink.min + pen, ink.max + pen});
+        }
+    }
+
+    float Width() const { return layout.Size().x; }
+    std::u32string DrawnLetters() const {
+        std::u32string drawn;
+        for (size_t i = 0; i < inks.size(); ++i) {
+            if (inks[i].Width() > 0 && !IsMark(layout.glyphs[i].character)) drawn += layout.glyphs[i].form;
+        }
+        return drawn;
+    }
+    static bool IsMark(char32_t character) {
+        return (character >= 0x0300 && character <= 0x036F) || (character >= 0x064B && character <= 0x0652);
+    }
+};
+
 /// Whether the app has a file of that name open.
 bool HasOpen(std::string_view fileName) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -207,6 +237,59 @@ TEST_F(UiTest, ArabicLettersJoinAndWhatIsWrittenFromTheRightIsLaidOutSo) {
         {"Dan שלום", U"Dan \u05DD\u05D5\u05DC\u05E9"},
     };
     for (const auto& [text, seen] : cases) EXPECT_EQ(SeenFromTheLeft(text), seen) << text;
+}
+
+TEST_F(UiTest, AMarkSitsOnTheLetterBeforeItAndTakesNoRoom) {
+    struct Case {
+        const char* text;
+        /// The same letters, as a font draws them with their marks; or without the marks, where none does.
+        const char* letters;
+        bool composes;
+    };
+    const Case cases[] = {
+        {"Jose\u0301", "José", true},
+        {"\u0415\u0308\u043B\u043A\u0430", "Ёлка", true},
+        {"Zoe\u0308 Ngo\u0323c", "Zoë Ngọc", true},
+        {"\u041C\u0430\u0440\u0438\u0301\u044F", "Мария", false},
+        {"Q\u0323", "Q", false},
+        // Marks over one another, over a capital that has one already.
+        {"Ё\u0301\u0301", "Ё", false},
+        // Letters and marks that are laid out from the right.
+        {"محمد \u041C\u0430\u0440\u0438\u0301\u044F", "محمد Мария", false},
+        {"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F", "محمد", false},
+    };
+    for (const auto& [text, letters, composes] : cases) {
+        const InkedLine line(text);
+        const InkedLine same(letters);
+        EXPECT_EQ(line.DrawnLetters(), same.DrawnLetters()) << text;
+        EXPECT_NEAR(line.Width(), same.Width(), 1e-4F) << text;
+        int base = -1;
+        int marksDrawn = 0;
+        for (size_t i = 0; i < line.inks.size(); ++i) {
+            const Rect& ink = line.inks[i];
+            if (!InkedLine::IsMark(line.layout.glyphs[i].character)) base = static_cast<int>(i);
+            if (!InkedLine::IsMark(line.layout.glyphs[i].character) || ink.Width() == 0) continue;
+            ++marksDrawn;
+            ASSERT_GE(base, 0) << text;
+            const Rect& letter = line.inks[base];
+            EXPECT_TRUE(ink.Center().x > letter.min.x && ink.Center().x < letter.max.x) << text << " mark " << i;
+            EXPECT_TRUE(ink.min.y >= letter.max.y || ink.max.y <= letter.min.y) << text << " mark " << i;
+            for (size_t j = 0; j < line.inks.size(); ++j) {
+                EXPECT_TRUE(j == i || !ink.Overlaps(line.inks[j])) << text << " mark " << i << " on glyph " << j;
+            }
+        }
+        EXPECT_EQ(marksDrawn == 0, composes) << text;
+    }
+
+    // A mark with no letter before it sits on a blank of its own, within the line and clear of the letters.
+    for (const std::string_view letters : {"", "Ann"}) {
+        const InkedLine line("\u0301" + std::string(letters));
+        const Rect& mark = line.inks.front();
+        EXPECT_GE(mark.min.x, 0) << letters;
+        EXPECT_LE(mark.max.x, line.Width()) << letters;
+        EXPECT_NEAR(line.Width(), InkedLine("\u00A0" + std::string(letters)).Width(), 1e-4F) << letters;
+        for (size_t j = 1; j < line.inks.size(); ++j) EXPECT_FALSE(mark.Overlaps(line.inks[j])) << letters;
+    }
 }
 
 TEST_F(UiTest, BatchesMergeOnlyWhereThatKeepsTheOrder) {

@@ -33,6 +33,13 @@ public:
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(Measuring(), character) != 0; }
     float CapHeight() const { return InkCorner(Measuring(), 'H').y / MEASURING_SIZE; }
 
+    /// From the pen, y up.
+    Rect Ink(char32_t character) const {
+        int left = 0, right = 0, bottom = 0, top = 0;
+        TTF_GlyphMetrics32(Measuring(), character, &left, &right, &bottom, &top, nullptr);
+        return {Vec2{left, bottom} / MEASURING_SIZE, Vec2{right, top} / MEASURING_SIZE};
+    }
+
     /// Measured between two capitals, so that neither end's overhang counts.
     float Width(const std::string& text) const { return (Measure("H" + text + "H") - Measure("HH")) / MEASURING_SIZE; }
 
@@ -235,6 +242,19 @@ float Font::Advance(char32_t character, char32_t next) const {
 
 float Font::CapHeight() const {
     return m_face->CapHeight();
+}
+
+bool Font::Has(char32_t character) const {
+    return m_face->Has(character) ||
+           std::ranges::any_of(m_fallbacks, [&](const Typeface* face) { return face->Has(character); });
+}
+
+Rect Font::Ink(char32_t character) const {
+    return FaceFor(character).Ink(character);
+}
+
+float Font::SmallLetterTop(char32_t character) const {
+    return FaceFor(character).Ink('x').max.y;
 }
 
 const Picture& Font::Glyph(char32_t character, int pixelSize, int outlinePixels) const {

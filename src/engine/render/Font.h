@@ -24,6 +24,12 @@ public:
     /// From the pen's place at `character` to that at `next`, which is 0 at the end of a line.
     float Advance(char32_t character, char32_t next) const;
     float CapHeight() const;
+    /// Whether some face draws it, so that it does not show as the box for a missing glyph.
+    bool Has(char32_t character) const;
+    /// Where the glyph is inked, from the pen and y up.
+    Rect Ink(char32_t character) const;
+    /// The top of the small letters in the face that draws `character`: the marks of a face are made to sit over them.
+    float SmallLetterTop(char32_t character) const;
     /// A white glyph, or its outline when that has a width, a unit to a pixel and with its pivot at the pen.
     const Picture& Glyph(char32_t character, int pixelSize, int outlinePixels) const;
 

@@ -87,7 +87,8 @@ Vec2 Text::PenOf(const TextLayout::Glyph& glyph, const Rect& rect) const {
     const float height = static_cast<float>(m_layout.lineWidths.size()) * TextLayout::LINE_HEIGHT;
     // Capitals stand in the middle of their line.
     const float baseline = (static_cast<float>(glyph.line) + 0.5F) * TextLayout::LINE_HEIGHT + m_capHeight / 2;
-    const Vec2 fromAnchor{glyph.x - m_layout.lineWidths[glyph.line] * share.x, height * share.y - baseline};
+    const Vec2 fromAnchor =
+        Vec2{glyph.x - m_layout.lineWidths[glyph.line] * share.x, height * share.y - baseline} + glyph.shift;
     return rect.At({share.x, 1 - share.y}) + fromAnchor * m_fittedSize;
 }
 

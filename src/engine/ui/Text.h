@@ -60,7 +60,7 @@ private:
 
     const Font& GetFont() const { return font ? *font : Font::Get("title"); }
     void LayOut();
-    /// Where the pen stands for a glyph, in the object's space.
+    /// Where a glyph is drawn from, in the object's space: its pen, moved by its shift.
     Vec2 PenOf(const TextLayout::Glyph& glyph, const Rect& rect) const;
     int PixelSizeFor(float exactPixels);
 

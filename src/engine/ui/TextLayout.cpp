@@ -1,5 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -24,16 +27,29 @@ bool IsDigit(char32_t character) {
     return IsInAny(character, {{'0', '9'}, {0x0660, 0x0669}, {0x06F0, 0x06F9}});
 }
 
+/// An accent or the like, which is drawn over or under the letter before it and takes no room of its own.
+bool IsMark(char32_t character) {
+    return u_charType(static_cast<UChar32>(character)) == U_NON_SPACING_MARK;
+}
+
+/// The one character that a letter and a mark after it make, such as "é" for "e" and an acute; 0 where there is none.
+char32_t Composed(char32_t letter, char32_t mark) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* composer = unorm2_getNFCInstance(&status);
+    const UChar32 composed = U_SUCCESS(status) ? unorm2_composePair(composer, letter, mark) : U_SENTINEL;
+    return composed < 0 ? 0 : static_cast<char32_t>(composed);
+}
+
 /// Hebrew, Arabic and the scripts written like them.
 bool IsRightToLeft(char32_t character) {
     return !IsDigit(character) && IsInAny(character, {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}});
 }
 
-/// Blanks and punctuation, which take the direction of the letters around them.
+/// Blanks and punctuation, which take the direction of the letters around them; and marks, which go with their letter.
 bool IsNeutral(char32_t character) {
     constexpr char32_t ASCII_END = 0x80;
     if (character < ASCII_END) return !std::isalnum(static_cast<int>(character));
-    return IsInAny(character, {{0x00A0, 0x00BF}, {0x2000, 0x206F}});
+    return IsMark(character) || IsInAny(character, {{0x00A0, 0x00BF}, {0x2000, 0x206F}});
 }
 
 /// How deep a glyph lies in runs of either direction, which the bidirectional algorithm counts from 0 for a paragraph
@@ -117,12 +133,66 @@ void TextLayout::Parse(std::string_view text, bool rich, const Font& font) {
         if (style.character >= ' ' || style.character == '\n') glyphs.push_back(style);
     }
     PickForms();
+    JoinMarks(font);
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
+        const char32_t form = glyph->form;
+        if (form == '\n' || form == 0 || IsMark(glyph->character)) continue;
+        // Pairs are kerned in the order of reading, which is not that of drawing from the right, and over the marks
+        // between them.
+        const auto next =
+            std::find_if(glyph + 1, glyphs.end(), [](const Glyph& after) { return !IsMark(after.character); });
+        const bool kerns = next != glyphs.end() && next->form != '\n' && !IsRightToLeft(form);
+        glyph->advance = font.Advance(form, kerns ? next->form : 0);
+    }
+    PlaceMarks(font);
+}
+
+void TextLayout::JoinMarks(const Font& font) {
+    int base = -1;
+    // Whether every mark so far has joined the letter: one that stays apart is drawn over it, and so are those after.
+    bool joins = false;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        const char32_t form = glyphs[i].form;
-        if (form == '\n' || form == 0) continue;
-        // Pairs are kerned in the order of reading, which is not that of drawing from the right.
-        const bool kerns = i + 1 < glyphs.size() && !IsRightToLeft(form);
-        glyphs[i].advance = font.Advance(form, kerns && glyphs[i + 1].form != '\n' ? glyphs[i + 1].form : 0);
+        Glyph& glyph = glyphs[i];
+        if (!IsMark(glyph.character)) {
+            base = glyph.character == '\n' ? -1 : static_cast<int>(i);
+            joins = true;
+            continue;
+        }
+        glyph.base = base;
+        if (base < 0 || !joins) continue;
+        const char32_t letter = Composed(glyphs[base].form, glyph.character);
+        joins = letter != 0 && font.Has(letter);
+        if (!joins) continue;
+        glyphs[base].form = letter;
+        glyph.form = 0;
+    }
+}
+
+void TextLayout::PlaceMarks(const Font& font) {
+    constexpr char32_t NO_BREAK_SPACE = 0x00A0;
+    // The ink of the letter that the last mark sat on, and of its marks so far: the next one goes over or under them.
+    int inkedBase = -1;
+    Rect inked;
+    for (Glyph& glyph : glyphs) {
+        if (!IsMark(glyph.character) || glyph.form == 0) continue;
+        // With no letter before it, a mark sits on a blank of its own, as a mark is shown alone.
+        if (glyph.base < 0) glyph.advance = font.Advance(NO_BREAK_SPACE, 0);
+        const Glyph& base = glyph.base < 0 ? glyph : glyphs[glyph.base];
+        const bool drawsBase = &base != &glyph && base.form > ' ';
+        const Rect letter = drawsBase ? font.Ink(base.form) : Rect{Vec2{0}, Vec2{base.advance, 0}};
+        const bool sameLetter = glyph.base >= 0 && std::exchange(inkedBase, glyph.base) == glyph.base;
+        if (!sameLetter) inked = letter;
+
+        const Rect ink = font.Ink(glyph.form);
+        // A face's marks are made to clear its small letters: over a taller letter, or under a deeper one, they move.
+        const float smallTop = font.SmallLetterTop(glyph.form);
+        if (ink.min.y >= smallTop / 2) {
+            glyph.shift.y = std::max(0.0F, inked.max.y - smallTop);
+        } else if (ink.max.y <= smallTop / 2) {
+            glyph.shift.y = std::min(0.0F, inked.min.y);
+        }
+        glyph.shift.x = letter.Center().x - ink.Center().x;
+        inked = inked.Union({ink.min + glyph.shift, ink.max + glyph.shift});
     }
 }
 
@@ -179,6 +249,11 @@ void TextLayout::Break(float width) {
         const auto end = std::find_if(line, glyphs.end(), [&](const Glyph& glyph) { return glyph.line != line->line; });
         OrderRightToLeft({line, end});
         line = end;
+    }
+    for (Glyph& glyph : glyphs) {
+        if (glyph.base < 0) continue;
+        glyph.x = glyphs[glyph.base].x;
+        glyph.line = glyphs[glyph.base].line;
     }
 }
 

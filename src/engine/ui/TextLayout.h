@@ -19,7 +19,8 @@ public:
 
     struct Glyph {
         char32_t character;
-        /// What is drawn for it: the form that a joining letter takes between its neighbours, or the character itself.
+        /// What is drawn for it: the form that a joining letter takes between its neighbours, the one letter that a
+        /// letter and its marks make, or the character itself; 0 for what another glyph draws.
         char32_t form = 0;
         /// From a <color> tag.
         std::optional<Color> color;
@@ -28,6 +29,10 @@ public:
         float x = 0;
         float advance = 0;
         int line = 0;
+        /// Where it is drawn from its pen, y up: a mark is moved onto its letter.
+        Vec2 shift{0};
+        /// The index of the glyph that a mark sits on, whose pen and line it shares; -1 for the rest.
+        int base = -1;
     };
 
     std::vector<Glyph> glyphs;
@@ -45,6 +50,11 @@ public:
 private:
     bool TakeTag(std::string_view& text, Glyph& style);
     void PickForms();
+    /// Gives each mark the letter before it, and has the two drawn as one letter where a font has that letter.
+    void JoinMarks(const Font& font);
+    /// Puts the marks that are drawn apart over or under their letters, and those with no letter in a place of their
+    /// own.
+    void PlaceMarks(const Font& font);
 };
 
 }  // namespace engine
