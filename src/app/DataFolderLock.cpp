@@ -29,7 +29,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (m_file >= 0) close(m_file);
     m_file = -1;
     if (error == EWOULDBLOCK) throw engine::Error("the game is already running on {}", folder.string());
-    engine::Log::Problem(fmt::format("cannot lock {}, so it is played on unlocked: {}", folder.string(),
+    engine::Log::Problem(fmt::format("cannot lock {}, so the game plays on it unlocked: {}", folder.string(),
                                      std::generic_category().message(error)));
 }
 

@@ -43,8 +43,9 @@ TEST_F(DataFolderLockTest, AFolderThatCannotBeLockedIsSaidSoInOneLineAndPlayedOn
         s_lockError = lockError;
         EXPECT_NO_THROW(DataFolderLock{where});
         s_lockError = 0;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "cannot lock " + where.string() + ", so it is played on unlocked: " + std::strerror(reason) + "\n");
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            "cannot lock " + where.string() + ", so the game plays on it unlocked: " + std::strerror(reason) + "\n");
     }
     testing::internal::CaptureStderr();
     const DataFolderLock held(folder / "lockable");
