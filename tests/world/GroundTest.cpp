@@ -1,12 +1,15 @@
+#include <optional>
 #include <set>
 
 #include "WorldTest.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "run/horde/BasePlayerObject.h"
+#include "run/level/LevelStreamer.h"
 #include "world/Sight.h"
 #include "world/ground/FirstGroundTiles.h"
 #include "world/ground/GroundBufferObject.h"
@@ -115,6 +118,48 @@ TEST_F(Ground, ALongFlatStreetIsPavedAsFarAsItGoes) {
             if (left <= edge + 0.5F) edge = std::max(edge, right);
         }
         EXPECT_GE(edge, view.max.x) << "bare street at column " << column;
+    }
+}
+
+// There is one bridge, and it moves on to each zone change. After a level of ten columns the horde is only just leaving
+// it when the next one is due.
+TEST_F(Ground, HoweverShortTheLevelTheBridgeMovesOnOnlyOnceTheHordeHasLeftItAndItIsOutOfSight) {
+    constexpr int ZONE_CHANGES = 3;
+    constexpr int ZOMBIES = 80;
+    // Enough for a runner that has lost its footing to have fallen out of play.
+    constexpr float AFTER_THE_LAST = 2;
+    for (const int columns : {10, 11, 12, 16, 40}) {
+        SCOPED_TRACE(fmt::format("levels of {} columns", columns));
+        StartRun(Level(Flat(columns)), ZOMBIES);
+        const LevelStreamer& streamer = run().Parts().streamer;
+        const Object& bridge = streamer.m_groundTransition->Owner();
+        const auto inSight = [](const Rect& place) {
+            const Rect view = Screen::View();
+            return place.max.x > view.min.x && place.min.x < view.max.x;
+        };
+
+        std::optional<Rect> before;
+        int moves = 0;
+        // The bridge of zone step 0 moves on to the first zone change, that one to the second, and so on.
+        float remaining = AFTER_THE_LAST;
+        for (int frame = 0; remaining > 0; ++frame) {
+            ASSERT_LT(frame, 60 * 120);
+            ASSERT_TRUE(run().IsPlaying());
+            driver.Frame();
+            if (streamer.m_tunnelIdx > ZONE_CHANGES) remaining -= Time::FRAME;
+            if (!bridge.IsActiveSelf()) {
+                before.reset();
+                continue;
+            }
+            const Rect now = bridge.WorldRect();
+            if (before && now.min.x > before->min.x) {
+                ++moves;
+                EXPECT_FALSE(inSight(*before)) << "the bridge vanished from the screen at move " << moves;
+                EXPECT_FALSE(inSight(now)) << "the bridge turned up on the screen at move " << moves;
+            }
+            before = now;
+        }
+        EXPECT_EQ(run().CountZombie(), ZOMBIES) << "runners lost at a zone change";
     }
 }
 

@@ -140,12 +140,21 @@ void LevelStreamer::GenerateZoneMap(float initDist) {
     m_bIsZoneLoading = false;
 
     if (m_levelSubStep < std::ssize(m_workingLevelConfig.HeightMap)) return GenerateChunk(initDist);
+    // After a short level the horde may still be on the bridge. A playable level is long enough for the street ahead to
+    // reach beyond the screen all the while.
+    if (IsBridgeInPlay()) return;
     m_levelSubStep = 0;
     if (Run().m_bTutorialMode) {
         m_workingLevelConfig = Parts().tutorial.NextMap();
     } else {
         BeginZoneStep(initDist);
     }
+}
+
+bool LevelStreamer::IsBridgeInPlay() const {
+    if (!m_groundTransition->Owner().IsActiveSelf()) return false;
+    const float rightEnd = m_groundTransition->mapPos().x + m_groundTransition->mapSize().x;
+    return rightEnd - Run().stuckWeight() >= GameDefines::ZOM_OUTBOUND_DIST;
 }
 
 void LevelStreamer::GenerateChunk(float initDist) {

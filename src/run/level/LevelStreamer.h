@@ -66,6 +66,9 @@ private:
     void GenerateChunk(float initDist);
     /// Lays the bridge and, from the second zone step on, hangs the zone-change scenery on it with its triggers armed.
     void BeginZoneStep(float initDist);
+    /// Whether the bridge still reaches where runners are in play. It is moved on to the next zone change only once it
+    /// lies wholly behind them, and so out of sight.
+    bool IsBridgeInPlay() const;
     void ArmTransitionTriggers() const;
     /// Lays more flat ground while the pools are still filling.
     void WidenTransition();
